@@ -1,0 +1,266 @@
+#include "number_text.h"
+
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace gaugix {
+
+namespace {
+std::atomic<char> g_decimalSeparator{','};
+
+bool isBlank(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+} // namespace
+
+char DecimalSeparator() {
+    return g_decimalSeparator.load(std::memory_order_relaxed);
+}
+
+void SetDecimalSeparator(char separator) {
+    g_decimalSeparator.store(separator, std::memory_order_relaxed);
+}
+
+bool TextToInt(std::string_view text, int32_t& value) {
+    if (text.empty())
+        return false;
+    int64_t result = 0;
+    for (char c : text) {
+        if (!isDigit(c))
+            return false;
+        result = result * 10 + (c - '0');
+        if (result > INT32_MAX)
+            return false;
+    }
+    value = static_cast<int32_t>(result);
+    return true;
+}
+
+bool TextToReal(std::string_view text, double& value) {
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    // A command payload is at most 255 characters; anything longer is no number
+    // a device or a file of ours would write.
+    char buffer[256];
+    if (text.empty() || text.size() >= sizeof buffer)
+        return false;
+    std::size_t n = 0;
+    std::size_t pos = 0;
+    if (text[0] == '+' || text[0] == '-')
+        buffer[n++] = text[pos++];
+    bool digits = false;
+    bool mark = false;
+    for (; pos < text.size(); ++pos) {
+        char c = text[pos];
+        if (isDigit(c)) {
+            digits = true;
+        } else if (c == ',' || c == '.') {
+            if (mark)
+                return false;
+            mark = true;
+            c = '.';
+        } else {
+            break;
+        }
+        buffer[n++] = c;
+    }
+    if (!digits)
+        return false;
+    if (pos < text.size()) {
+        if (text[pos] != 'e' && text[pos] != 'E')
+            return false;
+        buffer[n++] = 'e';
+        ++pos;
+        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+            buffer[n++] = text[pos++];
+        bool expDigits = false;
+        for (; pos < text.size() && isDigit(text[pos]); ++pos) {
+            buffer[n++] = text[pos];
+            expDigits = true;
+        }
+        if (!expDigits || pos != text.size())
+            return false;
+    }
+    const char* first = buffer[0] == '+' ? buffer + 1 : buffer;
+    double result = 0;
+    auto [end, ec] = std::from_chars(first, buffer + n, result, std::chars_format::general);
+    if (ec != std::errc() || end != buffer + n)
+        return false;
+    value = result;
+    return true;
+}
+
+bool TextToColor(std::string_view text, uint32_t& value) {
+    if (text.empty())
+        return false;
+    if (text[0] == '$') {
+        text.remove_prefix(1);
+        if (text.empty() || text.size() > 8)
+            return false;
+        uint32_t result = 0;
+        for (char c : text) {
+            int h = hexValue(c);
+            if (h < 0)
+                return false;
+            result = (result << 4) | static_cast<uint32_t>(h);
+        }
+        value = result;
+        return true;
+    }
+    bool negative = text[0] == '-';
+    if (negative)
+        text.remove_prefix(1);
+    if (text.empty())
+        return false;
+    int64_t result = 0;
+    for (char c : text) {
+        if (!isDigit(c))
+            return false;
+        result = result * 10 + (c - '0');
+        if (result > UINT32_MAX)
+            return false;
+    }
+    if (negative) {
+        if (result > static_cast<int64_t>(INT32_MAX) + 1)
+            return false;
+        result = -result;
+    }
+    value = static_cast<uint32_t>(result);
+    return true;
+}
+
+std::string ColorToText(uint32_t color) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "$%08X", color);
+    return buffer;
+}
+
+std::string IntToText(int64_t value) {
+    char buffer[24];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, end);
+}
+
+std::size_t RealToChars(double value, char* out) {
+    if (std::isnan(value)) {
+        std::memcpy(out, "NaN", 3);
+        return 3;
+    }
+    if (std::isinf(value)) {
+        if (value < 0) {
+            std::memcpy(out, "-Inf", 4);
+            return 4;
+        }
+        std::memcpy(out, "Inf", 3);
+        return 3;
+    }
+    std::size_t n = 0;
+    if (value == 0) {
+        out[n++] = '0';
+        return n;
+    }
+    // Fifteen significant digits as d.dddddddddddddde[+-]x, then laid out anew.
+    char sci[40];
+    auto [end, ec] = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, 14);
+    const char* p = sci;
+    if (*p == '-') {
+        out[n++] = '-';
+        ++p;
+    }
+    char digits[16];
+    int digitCount = 0;
+    for (; p < end && *p != 'e'; ++p)
+        if (isDigit(*p))
+            digits[digitCount++] = *p;
+    int exponent = 0;
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exponent);
+    while (digitCount > 1 && digits[digitCount - 1] == '0')
+        --digitCount;
+    const char separator = DecimalSeparator();
+    if (exponent < -5 || exponent >= 15) {
+        out[n++] = digits[0];
+        if (digitCount > 1) {
+            out[n++] = separator;
+            for (int i = 1; i < digitCount; ++i)
+                out[n++] = digits[i];
+        }
+        out[n++] = 'E';
+        auto [e, ec2] = std::to_chars(out + n, out + kRealTextCapacity, exponent);
+        return static_cast<std::size_t>(e - out);
+    }
+    if (exponent < 0) {
+        out[n++] = '0';
+        out[n++] = separator;
+        for (int i = -1; i > exponent; --i)
+            out[n++] = '0';
+        for (int i = 0; i < digitCount; ++i)
+            out[n++] = digits[i];
+        return n;
+    }
+    for (int i = 0; i <= exponent; ++i)
+        out[n++] = i < digitCount ? digits[i] : '0';
+    if (digitCount > exponent + 1) {
+        out[n++] = separator;
+        for (int i = exponent + 1; i < digitCount; ++i)
+            out[n++] = digits[i];
+    }
+    return n;
+}
+
+std::string RealToText(double value) {
+    char buffer[kRealTextCapacity];
+    return std::string(buffer, RealToChars(value, buffer));
+}
+
+std::string CutDecimals(std::string_view text, int decimals, bool fixed) {
+    if (decimals < 0)
+        decimals = 0;
+    std::string_view mantissa = text;
+    std::string_view exponent;
+    if (auto e = text.find('E'); e != std::string_view::npos) {
+        mantissa = text.substr(0, e);
+        exponent = text.substr(e);
+    }
+    std::string result;
+    auto mark = mantissa.find_first_of(",.");
+    if (mark != std::string_view::npos) {
+        std::size_t following = mantissa.size() - mark - 1;
+        if (following > static_cast<std::size_t>(decimals)) {
+            result = mantissa.substr(0, decimals == 0 ? mark : mark + 1 + decimals);
+        } else {
+            result = mantissa;
+            if (fixed)
+                result.append(static_cast<std::size_t>(decimals) - following, '0');
+        }
+    } else {
+        result = mantissa;
+        // Not-a-number and infinities stay as the general conversion wrote them.
+        bool isNumber = !mantissa.empty() && isDigit(mantissa.back());
+        if (fixed && decimals > 0 && isNumber) {
+            result += DecimalSeparator();
+            result.append(static_cast<std::size_t>(decimals), '0');
+        }
+    }
+    result += exponent;
+    return result;
+}
+
+} // namespace gaugix
