@@ -1,0 +1,46 @@
+// The base of all ports. A port belongs to one PortList; the registry drives it
+// from the GUI thread, its receive thread feeds the terminal.
+#pragma once
+
+#include <atomic>
+#include <string_view>
+
+namespace gaugix {
+
+class PortList;
+class TFLSet;
+class TTerminal;
+class TerminalEcho;
+
+// What every port needs to deliver what it receives.
+struct PortEnvironment {
+    TTerminal* Terminal = nullptr;
+    TerminalEcho* Echo = nullptr; // fed only while the port is the terminal port
+};
+
+class TGXPort {
+public:
+    // Appends the port to the list; the destructor takes it out again.
+    TGXPort(PortList& list, const PortEnvironment& environment);
+    virtual ~TGXPort();
+    TGXPort(const TGXPort&) = delete;
+    TGXPort& operator=(const TGXPort&) = delete;
+
+    virtual void Connect() {}
+    virtual void Disconnect() {}
+    virtual void StartReceiving() {}
+    virtual bool IsLost() const { return false; }
+    virtual void Send(std::string_view) {}
+
+    bool Connected = false;
+    std::atomic<bool> IsTerminalPort{false};
+    TFLSet* FileSet = nullptr;
+
+protected:
+    PortEnvironment m_environment;
+
+private:
+    PortList& m_list;
+};
+
+} // namespace gaugix

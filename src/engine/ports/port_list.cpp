@@ -1,0 +1,63 @@
+#include "ports/port_list.h"
+
+#include "ports/port.h"
+
+#include <algorithm>
+
+namespace gaugix {
+
+PortList::~PortList() {
+    RemoveAll();
+}
+
+void PortList::add(TGXPort* port) {
+    m_ports.push_back(port);
+}
+
+void PortList::remove(TGXPort* port) {
+    std::erase(m_ports, port);
+}
+
+bool PortList::ConnectAll() {
+    bool allOk = true;
+    for (TGXPort* port : m_ports) {
+        port->Connect();
+        allOk = allOk && port->Connected;
+        if (!allOk)
+            break;
+    }
+    if (!allOk)
+        DisconnectAll();
+    return allOk;
+}
+
+void PortList::DisconnectAll() {
+    for (TGXPort* port : m_ports)
+        port->Disconnect();
+}
+
+void PortList::StartAll() {
+    for (TGXPort* port : m_ports)
+        port->StartReceiving();
+}
+
+bool PortList::AnyLost() const {
+    return std::any_of(m_ports.begin(), m_ports.end(), [](TGXPort* p) { return p->IsLost(); });
+}
+
+void PortList::SendAll(std::string_view text) {
+    for (TGXPort* port : m_ports)
+        port->Send(text);
+}
+
+void PortList::SetTerminalPort(int n) {
+    for (int i = 0; i < Count(); ++i)
+        m_ports[i]->IsTerminalPort.store(i + 1 == n);
+}
+
+void PortList::RemoveAll() {
+    while (!m_ports.empty())
+        delete m_ports.back(); // the destructor takes the port out of the list
+}
+
+} // namespace gaugix

@@ -1,0 +1,44 @@
+// The ports in interface-sheet order and what is done to all of them at once.
+// GUI thread only.
+#pragma once
+
+#include "protocol/command_outlet.h"
+
+#include <string_view>
+#include <vector>
+
+namespace gaugix {
+
+class TGXPort;
+
+class PortList : public CommandOutlet {
+public:
+    PortList() = default;
+    ~PortList() override;
+    PortList(const PortList&) = delete;
+    PortList& operator=(const PortList&) = delete;
+
+    // Opens every port in list order, all or nothing: on the first failure every
+    // port is closed again and later ports are not tried. An empty list succeeds.
+    bool ConnectAll();
+    void DisconnectAll();
+    void StartAll();
+    bool AnyLost() const;
+    void SendAll(std::string_view text) override;
+    // Marks the port at position n (from 1) as the terminal port; 0 marks none.
+    void SetTerminalPort(int n);
+    // Frees every port, last to first.
+    void RemoveAll();
+
+    const std::vector<TGXPort*>& Ports() const { return m_ports; }
+    int Count() const { return static_cast<int>(m_ports.size()); }
+
+private:
+    friend class TGXPort;
+    void add(TGXPort* port);
+    void remove(TGXPort* port);
+
+    std::vector<TGXPort*> m_ports;
+};
+
+} // namespace gaugix
