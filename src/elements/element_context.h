@@ -1,0 +1,21 @@
+// What every instrument needs from the program: the terminal (for the DecodeLock
+// and its channel lists), the element lists, the canvas it lives on and the edit
+// panel that holds its overlay. Created once at start-up; a test builds its own.
+#pragma once
+
+class QWidget;
+
+namespace gaugix {
+
+class TTerminal;
+class ElementList;
+class TEditPanel;
+
+struct ElementContext {
+    TTerminal* Terminal = nullptr;
+    ElementList* Elements = nullptr;
+    QWidget* Canvas = nullptr;
+    TEditPanel* EditPanel = nullptr; // may be null (tests without edit mode)
+};
+
+} // namespace gaugix
