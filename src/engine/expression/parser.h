@@ -3,13 +3,41 @@
 
 #include "expression/token.h"
 
+#include <cstddef>
+#include <cstdint>
+
 namespace gaugix {
 
 class TParser {
 public:
     // program must be empty. A leading or bracketed "-" becomes "*" with a new -1
-    // token inserted into tokens. Returns ParseOK.
+    // token inserted into tokens. Returns ParseOK; on a failure program holds
+    // what was appended so far.
     bool Parse(TokenList& tokens, UpnProgram& program);
+
+    // Brackets, function arguments and signs nested deeper than this make the source
+    // invalid. A 255-character source cannot get near it; it keeps an absurd source
+    // from exhausting the stack of the thread that compiles.
+    static constexpr int32_t kMaxNesting = 1000;
+
+private:
+    void expression();
+    void infixOperator();
+    void operand();
+    void bracket();
+    void functionCall();
+    void unaryMinus();
+
+    // The token at the read position, or nullptr (and a failure) past the end.
+    TToken* peek();
+    TToken* current() const { return (*m_tokens)[m_pos].get(); }
+    void fail() { m_ok = false; }
+
+    TokenList* m_tokens = nullptr;
+    UpnProgram* m_program = nullptr;
+    std::size_t m_pos = 0;
+    bool m_ok = false;
+    int32_t m_depth = 0;
 };
 
 } // namespace gaugix
