@@ -1,0 +1,72 @@
+#include "device_link.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+// Prints each command on a line of its own, at once, so a reader sees it live.
+struct PrintCommands {
+    void Echo(char) {}
+    void Command(std::string_view command) {
+        std::fwrite(command.data(), 1, command.size(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    }
+};
+
+} // namespace
+
+bool DeviceLink::OpenUdp(quint16 localPort, const QHostAddress& peer, quint16 peerPort) {
+    m_udp = std::make_unique<QUdpSocket>();
+    if (!m_udp->bind(QHostAddress::AnyIPv4, localPort)) {
+        m_error = m_udp->errorString();
+        return false;
+    }
+    m_peer = peer;
+    m_peerPort = peerPort;
+    connect(m_udp.get(), &QUdpSocket::readyRead, this, &DeviceLink::readUdp);
+    return true;
+}
+
+bool DeviceLink::OpenSerial(const QString& device, qint32 baud) {
+    m_serial = std::make_unique<QSerialPort>(device);
+    if (!m_serial->open(QIODevice::ReadWrite) || !m_serial->setBaudRate(baud)) {
+        m_error = m_serial->errorString();
+        return false;
+    }
+    connect(m_serial.get(), &QSerialPort::readyRead, this, &DeviceLink::readSerial);
+    return true;
+}
+
+void DeviceLink::Write(const QByteArray& bytes) {
+    if (m_udp)
+        m_udp->writeDatagram(bytes, m_peer, m_peerPort);
+    else if (m_serial)
+        m_serial->write(bytes);
+}
+
+void DeviceLink::Flush() {
+    if (m_serial) {
+        while (m_serial->bytesToWrite() > 0 && m_serial->waitForBytesWritten(1000)) {
+        }
+    }
+}
+
+void DeviceLink::readUdp() {
+    char buffer[65536];
+    PrintCommands print;
+    while (m_udp->hasPendingDatagrams()) {
+        const qint64 size = m_udp->readDatagram(buffer, sizeof buffer);
+        if (size < 0)
+            break;
+        gaugix::DatagramFramer::Feed(buffer, static_cast<std::size_t>(size), print);
+    }
+}
+
+void DeviceLink::readSerial() {
+    const QByteArray bytes = m_serial->readAll();
+    PrintCommands print;
+    m_framer.Feed(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                  print);
+}

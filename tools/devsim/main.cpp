@@ -1,0 +1,182 @@
+// gaugix-devsim: a command-line stand-in for a device. It sends commands to Gaugix
+// over UDP or a serial line and prints every command Gaugix sends back.
+#include "command_source.h"
+#include "device_link.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHostInfo>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+[[noreturn]] void fail(const QString& text) {
+    std::fprintf(stderr, "gaugix-devsim: %s\n", qPrintable(text));
+    std::exit(2);
+}
+
+QHostAddress resolve(const QString& host) {
+    QHostAddress address;
+    if (address.setAddress(host))
+        return address;
+    for (const QHostAddress& candidate : QHostInfo::fromName(host).addresses()) {
+        if (candidate.protocol() == QAbstractSocket::IPv4Protocol)
+            return candidate;
+    }
+    fail(QStringLiteral("cannot resolve host %1").arg(host));
+}
+
+quint16 toPort(const QString& text) {
+    bool ok = false;
+    const uint port = text.toUInt(&ok);
+    if (!ok || port > 65535)
+        fail(QStringLiteral("not a port number: %1").arg(text));
+    return static_cast<quint16>(port);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("gaugix-devsim"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Plays a device for Gaugix: sends commands over UDP or a serial line and prints\n"
+        "every command it receives, one per line.\n\n"
+        "Examples:\n"
+        "  gaugix-devsim --udp 15005:127.0.0.1:15006 --sine 5:100:2 --rate 50\n"
+        "  gaugix-devsim --serial /dev/pts/4 --send \"#5F12,3;\" --count 1\n\n"
+        "Commands go out at --rate per second, taking the --send texts and the sine\n"
+        "channels in turn. With --send alone each text is sent once; the program then\n"
+        "keeps listening. It stops by itself after --count commands or --duration seconds.");
+    parser.addHelpOption();
+    const QCommandLineOption udp(QStringLiteral("udp"),
+                                 "Bind UDP port LOCALPORT and talk to PEERHOST:PEERPORT.",
+                                 QStringLiteral("LOCALPORT:PEERHOST:PEERPORT"));
+    const QCommandLineOption serial(QStringLiteral("serial"),
+                                    "Use the serial line or pseudo-terminal DEVICE.",
+                                    QStringLiteral("DEVICE"));
+    const QCommandLineOption baud(QStringLiteral("baud"), "Baud rate of --serial (115200).",
+                                  QStringLiteral("N"), QStringLiteral("115200"));
+    const QCommandLineOption send(QStringLiteral("send"),
+                                  "Send this command text, e.g. \"#5F12,3;\" (repeatable).",
+                                  QStringLiteral("TEXT"));
+    const QCommandLineOption sine(
+        QStringLiteral("sine"),
+        "Send a sine wave on channel CH, amplitude AMPL (100), period PERIOD_S seconds (5) "
+        "(repeatable).",
+        QStringLiteral("CH[:AMPL[:PERIOD_S]]"));
+    const QCommandLineOption rate(QStringLiteral("rate"), "Commands per second (10).",
+                                  QStringLiteral("N"), QStringLiteral("10"));
+    const QCommandLineOption count(QStringLiteral("count"), "Stop after sending N commands.",
+                                   QStringLiteral("N"));
+    const QCommandLineOption duration(QStringLiteral("duration"), "Stop after S seconds.",
+                                      QStringLiteral("S"));
+    const QCommandLineOption batch(QStringLiteral("batch"),
+                                   "Commands per datagram or serial write (1).",
+                                   QStringLiteral("K"), QStringLiteral("1"));
+    parser.addOptions({udp, serial, baud, send, sine, rate, count, duration, batch});
+    parser.process(app);
+
+    if (parser.isSet(udp) == parser.isSet(serial))
+        fail(QStringLiteral("give exactly one of --udp and --serial (see --help)"));
+
+    DeviceLink link;
+    if (parser.isSet(udp)) {
+        const QStringList parts = parser.value(udp).split(':');
+        if (parts.size() != 3)
+            fail(QStringLiteral("--udp wants LOCALPORT:PEERHOST:PEERPORT"));
+        if (!link.OpenUdp(toPort(parts[0]), resolve(parts[1]), toPort(parts[2])))
+            fail(QStringLiteral("cannot bind UDP port %1: %2").arg(parts[0], link.ErrorText()));
+    } else {
+        bool ok = false;
+        const qint32 baudRate = parser.value(baud).toInt(&ok);
+        if (!ok || baudRate <= 0)
+            fail(QStringLiteral("not a baud rate: %1").arg(parser.value(baud)));
+        if (!link.OpenSerial(parser.value(serial), baudRate))
+            fail(QStringLiteral("cannot open %1: %2").arg(parser.value(serial), link.ErrorText()));
+    }
+
+    std::vector<SineWave> sines;
+    for (const QString& text : parser.values(sine)) {
+        SineWave wave;
+        if (!CommandSource::ParseSine(text, wave))
+            fail(QStringLiteral("--sine wants CH[:AMPL[:PERIOD_S]], not %1").arg(text));
+        sines.push_back(wave);
+    }
+    CommandSource source(parser.values(send), std::move(sines));
+
+    bool ok = true;
+    const double commandsPerSecond = parser.value(rate).toDouble(&ok);
+    if (!ok || commandsPerSecond <= 0)
+        fail(QStringLiteral("--rate wants a positive number"));
+    const int perWrite = parser.value(batch).toInt(&ok);
+    if (!ok || perWrite < 1)
+        fail(QStringLiteral("--batch wants a positive whole number"));
+
+    // How many commands to send; -1 for no end. The program itself ends only with
+    // --count or --duration.
+    qint64 toSend = source.Empty() ? 0 : -1;
+    const bool stopAfterSending = parser.isSet(count);
+    if (stopAfterSending) {
+        toSend = parser.value(count).toLongLong(&ok);
+        if (!ok || toSend < 0)
+            fail(QStringLiteral("--count wants a whole number"));
+        if (source.Empty() && toSend > 0)
+            fail(QStringLiteral("--count needs --send or --sine"));
+    } else if (!source.Empty() && source.OnlyFixed()) {
+        toSend = source.FixedCount();
+    }
+    if (parser.isSet(duration)) {
+        const double seconds = parser.value(duration).toDouble(&ok);
+        if (!ok || seconds < 0)
+            fail(QStringLiteral("--duration wants a number of seconds"));
+        QTimer::singleShot(static_cast<int>(seconds * 1000), &app, [&link] {
+            link.Flush();
+            QCoreApplication::quit();
+        });
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 sent = 0;
+    QByteArray out;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    auto sendDue = [&] {
+        const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        // The first command goes out at once, then one every 1/rate seconds.
+        qint64 due = static_cast<qint64>(seconds * commandsPerSecond) + 1;
+        if (toSend >= 0)
+            due = std::min(due, toSend);
+        while (sent < due) {
+            out.clear();
+            const qint64 n = std::min<qint64>(perWrite, due - sent);
+            for (qint64 i = 0; i < n; ++i)
+                source.AppendNext(out, seconds);
+            link.Write(out);
+            sent += n;
+        }
+        if (toSend >= 0 && sent >= toSend) {
+            tick.stop();
+            if (stopAfterSending) {
+                link.Flush();
+                QCoreApplication::quit();
+            }
+        }
+    };
+    QObject::connect(&tick, &QTimer::timeout, &app, sendDue);
+    if (toSend != 0) {
+        tick.start(10);
+        QTimer::singleShot(0, &app, sendDue);
+    } else if (stopAfterSending) {
+        QTimer::singleShot(0, &app, [] { QCoreApplication::quit(); });
+    }
+    return app.exec();
+}
