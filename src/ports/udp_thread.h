@@ -7,6 +7,9 @@
 #include <QObject>
 #include <QUdpSocket>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <atomic>
 #include <memory>
 #include <string>
@@ -46,16 +49,26 @@ public:
 
 private:
     void readDatagrams();
+    bool fromPeer(const sockaddr_storage& sender) const;
+    void frame(char* datagram, std::size_t size);
+
+    static constexpr int kBatch = 32; // datagrams taken from the system per call
 
     UdpSettings m_settings;
     UdpThreadLinks m_links;
     QUdpSocket* m_socket = nullptr;
     QHostAddress m_peer;
     quint16 m_peerPort = 0;
+    quint32 m_peerIPv4 = 0;
     QHostAddress m_sender;
     quint16 m_senderPort = 0;
     bool m_stopping = false;
     std::unique_ptr<char[]> m_buffer; // holds the largest datagram there is
+    // Batched reads: one slot of the largest size per datagram.
+    std::unique_ptr<char[]> m_slots;
+    std::unique_ptr<iovec[]> m_vectors;
+    std::unique_ptr<mmsghdr[]> m_messages;
+    std::unique_ptr<sockaddr_storage[]> m_senders;
 };
 
 } // namespace gaugix
