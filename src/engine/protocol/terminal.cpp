@@ -2,8 +2,11 @@
 
 #include "expression/dependencies.h"
 #include "expression/element_input.h"
+#include "ports/port_list.h"
 #include "protocol/command_outlet.h"
+#include "protocol/connection_observer.h"
 #include "protocol/console_sink.h"
+#include "protocol/term_model.h"
 #include "text/number_text.h"
 
 #include <algorithm>
@@ -15,6 +18,23 @@ namespace {
 bool isTypeLetter(char c) {
     return c == 'F' || c == 'S';
 }
+
+// Stands in until the GUI sets its own, so the sequence runs without a screen.
+class NullObserver : public ConnectionObserver {
+public:
+    void ShowStatus(std::string_view, uint32_t) override {}
+    void ShowAlive(bool) override {}
+    void ColourAlive(uint32_t) override {}
+    void ProcessPendingMessages() override {}
+    void EnableDisplayTimer(bool) override {}
+    void EnableLoopTimer(bool) override {}
+    void StreamStart() override {}
+    void StreamStop() override {}
+    void HideCompileStateAll() override {}
+    void ShowViewStates() override {}
+    void RedrawDisplayElements() override {}
+    void ShowRawLines(const std::vector<std::string>&) override {}
+};
 } // namespace
 
 TTerminal::TTerminal() = default;
@@ -74,6 +94,83 @@ void TTerminal::Send(std::string_view text) {
     if (!Connected.load() || m_outlet == nullptr)
         return;
     m_outlet->SendAll(text);
+}
+
+void TTerminal::SetPorts(PortList* ports) {
+    m_ports = ports;
+    m_outlet = ports;
+}
+
+ConnectionObserver& TTerminal::observer() {
+    static NullObserver none;
+    return m_observer != nullptr ? *m_observer : none;
+}
+
+bool TTerminal::Connect() {
+    // Processing pending messages below may deliver a second "Verbinden" click.
+    if (Connected.load() || m_connecting)
+        return Connected.load();
+    m_connecting = true;
+    ConnectionObserver& view = observer();
+    view.HideCompileStateAll();
+    view.ShowStatus(kStatusConnecting, kStatusConnectingColour);
+    view.ProcessPendingMessages();
+    const bool ok = m_ports == nullptr || m_ports->ConnectAll();
+    Connected.store(ok);
+    view.ShowViewStates();
+    if (ok) {
+        if (m_ports != nullptr)
+            m_ports->StartAll();
+        view.EnableDisplayTimer(true);
+        view.StreamStart();
+        view.ShowStatus(kStatusConnected, kStatusConnectedColour);
+        view.ShowAlive(true);
+        view.EnableLoopTimer(true);
+    } else {
+        streamStop();
+        view.ShowStatus(kStatusDisconnected, kStatusDisconnectedColour);
+        view.ShowAlive(false);
+    }
+    m_connecting = false;
+    return ok;
+}
+
+void TTerminal::Disconnect() {
+    if (!Connected.load())
+        return;
+    if (m_ports != nullptr)
+        m_ports->DisconnectAll();
+    Connected.store(false);
+    ConnectionObserver& view = observer();
+    view.EnableLoopTimer(false);
+    streamStop();
+    DisplayTick(); // the values received last are shown too
+    view.ShowStatus(kStatusDisconnected, kStatusDisconnectedColour);
+    view.ShowAlive(false);
+    view.ShowViewStates();
+}
+
+void TTerminal::streamStop() {
+    ConnectionObserver& view = observer();
+    view.EnableDisplayTimer(false);
+    view.StreamStop();
+}
+
+void TTerminal::DisplayTick() {
+    ConnectionObserver& view = observer();
+    view.RedrawDisplayElements();
+    m_blink = !m_blink;
+    view.ColourAlive(m_blink ? kAliveWhite : kAliveBlack);
+}
+
+void TTerminal::LoopPass() {
+    // A timer event may still be queued after the connection ended.
+    if (!Connected.load())
+        return;
+    if (m_term != nullptr && m_term->Active.load() && m_term->Flush(m_rawLines))
+        observer().ShowRawLines(m_rawLines);
+    if (m_ports != nullptr && m_ports->AnyLost())
+        Disconnect();
 }
 
 void TTerminal::AddListener(int channel, ElementInput* input) {

@@ -1,5 +1,6 @@
-// The protocol engine: the channel table, the decoder, the send path and the lock
-// that keeps decoding, evaluation and compilation one at a time.
+// The protocol engine: the channel table, the decoder, the send path, the lock
+// that keeps decoding, evaluation and compilation one at a time, and the connect
+// and disconnect sequence with its display tick.
 #pragma once
 
 #include "expression/interpreter.h"
@@ -9,12 +10,17 @@
 #include "protocol/decode_lock.h"
 
 #include <atomic>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace gaugix {
 
 class ConsoleSink;
 class CommandOutlet;
+class ConnectionObserver;
+class PortList;
+class TTerm;
 struct ElementInput;
 
 class TTerminal {
@@ -37,8 +43,25 @@ public:
     // Takes an input out of every channel's lists; the caller holds DecodeLock.
     void RemoveInput(ElementInput* input);
 
+    // The connection, all on the GUI thread. Connect opens every port, all or
+    // nothing, and returns whether the terminal is connected; while connected the
+    // GUI calls LoopPass every 10 ms and, while the display timer is on,
+    // DisplayTick every 400 ms. Connect while connected and Disconnect while
+    // disconnected do nothing.
+    bool Connect();
+    void Disconnect();
+    // Redraws the instruments with new values and blinks the heartbeat.
+    void DisplayTick();
+    // One pass of the connected loop: refresh the raw pane, end the connection
+    // when a port was lost.
+    void LoopPass();
+
     void SetConsole(ConsoleSink* console) { m_console = console; }
     void SetOutlet(CommandOutlet* outlet) { m_outlet = outlet; }
+    // The ports to connect; also where Send goes.
+    void SetPorts(PortList* ports);
+    void SetObserver(ConnectionObserver* observer) { m_observer = observer; }
+    void SetTerm(TTerm* term) { m_term = term; }
 
     ChannelArray ChannelTable;
     std::atomic<bool> Connected{false};
@@ -50,8 +73,17 @@ public:
     TInterpreter Interpreter{ChannelTable};
 
 private:
+    ConnectionObserver& observer();
+    void streamStop();
+
     ConsoleSink* m_console = nullptr;
     CommandOutlet* m_outlet = nullptr;
+    PortList* m_ports = nullptr;
+    ConnectionObserver* m_observer = nullptr;
+    TTerm* m_term = nullptr;
+    bool m_connecting = false;
+    bool m_blink = false;
+    std::vector<std::string> m_rawLines; // reused by every pass
 };
 
 } // namespace gaugix
