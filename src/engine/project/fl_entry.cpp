@@ -1,0 +1,25 @@
+#include "fl_entry.h"
+
+namespace gaugix {
+
+std::string TFLEintrag::FormatValue(const FileObject&) const {
+    return {};
+}
+
+void TFLEintrag::ParseLine(std::string_view, FileObject&) const {}
+
+void TFLEintrag::ValueCopy(const FileObject&, FileObject&) const {}
+
+bool TFLEintrag::Matches(std::string_view line) const {
+    if (!line.starts_with(Key))
+        return false;
+    return line.size() == Key.size() || line[Key.size()] == ' ';
+}
+
+std::string_view TFLEintrag::ValueOf(std::string_view line) const {
+    if (line.size() <= Key.size() + 1)
+        return {};
+    return line.substr(Key.size() + 1);
+}
+
+} // namespace gaugix

@@ -1,0 +1,83 @@
+#include "fl_text_entries.h"
+
+namespace gaugix {
+
+namespace {
+char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lowerAscii(a[i]) != lowerAscii(b[i]))
+            return false;
+    return true;
+}
+} // namespace
+
+// String
+
+std::string TFLEString::FormatValue(const FileObject& object) const {
+    if (!Get)
+        return {};
+    CurrentIndex = Index;
+    std::string text = Get(object, Index);
+    // A quote inside would end the text early on reading; a line break would start
+    // a new line, possibly one that looks like a section of its own.
+    if (text.find_first_of("\"\r\n") != std::string::npos)
+        return {};
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32)
+        text.pop_back();
+    return '"' + text + '"';
+}
+
+void TFLEString::ParseLine(std::string_view line, FileObject& object) const {
+    std::string_view value = ValueOf(line);
+    if (!Set || value.empty() || value.front() != '"' || value.back() != '"')
+        return;
+    // A lone quote is both the first and the last character: the empty text.
+    std::string text = value.size() >= 2 ? std::string(value.substr(1, value.size() - 2)) : "";
+    CurrentIndex = Index;
+    Set(object, Index, text);
+}
+
+void TFLEString::ValueCopy(const FileObject& source, FileObject& destination) const {
+    if (!Get || !Set)
+        return;
+    CurrentIndex = Index;
+    std::string text = Get(source, Index);
+    CurrentIndex = Index;
+    Set(destination, Index, text);
+}
+
+// Enumeration
+
+std::string TFLEEnum::FormatValue(const FileObject& object) const {
+    if (!Get)
+        return {};
+    int index = Get(object);
+    if (index < 0 || static_cast<std::size_t>(index) >= Items.size())
+        return {};
+    return Items[static_cast<std::size_t>(index)];
+}
+
+void TFLEEnum::ParseLine(std::string_view line, FileObject& object) const {
+    if (!Set)
+        return;
+    std::string_view value = ValueOf(line);
+    for (std::size_t i = 0; i < Items.size(); ++i) {
+        if (equalIgnoringCase(Items[i], value)) {
+            Set(object, static_cast<int>(i));
+            return;
+        }
+    }
+}
+
+void TFLEEnum::ValueCopy(const FileObject& source, FileObject& destination) const {
+    if (Get && Set)
+        Set(destination, Get(source));
+}
+
+} // namespace gaugix

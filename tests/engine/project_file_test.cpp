@@ -1,0 +1,637 @@
+#include "project/file_load.h"
+#include "project/file_set_builder.h"
+#include "text/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace gaugix {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Small stand-ins for the real kinds: an element base with member accessors (as the
+// instruments' common keys will have), a numeric display with the keys of the
+// worked example, a gauge with a real and a choice, and an LED with numbered keys.
+
+struct Element : FileObject {
+    std::string Denom = "dflt";
+    std::string Source;
+    int32_t Left = 3, Top = 4, Width = 100, Height = 50;
+    uint32_t BckGndColor = 0x00FFFFFF, FrameColor = 0x00C0C0C0;
+    int32_t FrameWidth = 6;
+
+    std::string GetDenom() const { return Denom; }
+    void SetDenom(const std::string& text) { Denom = text; }
+    int32_t GetLeft() const { return Left; }
+    void SetLeft(int32_t value) { Left = value; }
+    int32_t GetTop() const { return Top; }
+    void SetTop(int32_t value) { Top = value; }
+};
+
+struct NumericDisplay : Element {
+    std::string Unit;
+    bool ShowName = false, ShowSource = false, ShowUnit = true;
+    int32_t Decimal = 2;
+    bool FixedDecimal = false;
+    FontRecord Font{"Courier", 8, 0x00112233, kFontBold};
+};
+
+struct Gauge : Element {
+    double MinScale = 0;
+    int Orientation = 0;
+};
+
+struct Led : Element {
+    std::string Source1;
+    bool Source1Active = false;
+    uint32_t Colors[10] = {};
+    std::string Captions[10];
+
+    uint32_t GetLedColor(int index) const { return Colors[index - 1]; }
+    void SetLedColor(int index, uint32_t color) { Colors[index - 1] = color; }
+    // Like the property panel's accessors: the item comes from CurrentIndex.
+    std::string GetCaption() const { return Captions[CurrentIndex - 1]; }
+    void SetCaption(const std::string& text) { Captions[CurrentIndex - 1] = text; }
+};
+
+template <class T> void addCommonHead(FileSetBuilder<T>& b) {
+    b.String("denom", &Element::GetDenom, &Element::SetDenom);
+    b.String(
+        "source", [](const T& e) { return e.Source; },
+        [](T& e, const std::string& text) { e.Source = text; });
+}
+
+template <class T> void addFrame(FileSetBuilder<T>& b) {
+    b.Color(
+        "bckGndColor", [](const T& e) { return e.BckGndColor; },
+        [](T& e, uint32_t c) { e.BckGndColor = c; });
+    b.Color(
+        "frameColor", [](const T& e) { return e.FrameColor; },
+        [](T& e, uint32_t c) { e.FrameColor = c; });
+    b.Integer(
+        "framewidth", [](const T& e) { return e.FrameWidth; },
+        [](T& e, int32_t w) { e.FrameWidth = w; });
+}
+
+template <class T> auto intGet(int32_t T::*field) {
+    return [field](const T& o) { return o.*field; };
+}
+template <class T> auto intSet(int32_t T::*field) {
+    return [field](T& o, int32_t v) { o.*field = v; };
+}
+template <class T> auto boolGet(bool T::*field) {
+    return [field](const T& o) { return o.*field; };
+}
+template <class T> auto boolSet(bool T::*field) {
+    return [field](T& o, bool v) { o.*field = v; };
+}
+
+class ProjectFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetDecimalSeparator(',');
+        m_savedFont = DefaultFont();
+        SetDefaultFont({"Sans", 9, 0x00000000, 0});
+        registerKinds();
+        std::random_device random;
+        m_dir = fs::temp_directory_path() / ("gaugix_project_test_" + std::to_string(random()));
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override {
+        SetDecimalSeparator(',');
+        SetDefaultFont(m_savedFont);
+        std::error_code error;
+        fs::remove_all(m_dir, error);
+    }
+
+    void registerKinds() {
+        FileSetBuilder<NumericDisplay> n(loader.AddSet("GXNUMERICDISP", factory<NumericDisplay>()));
+        addCommonHead(n);
+        n.String(
+            "unit", [](const NumericDisplay& d) { return d.Unit; },
+            [](NumericDisplay& d, const std::string& t) { d.Unit = t; });
+        n.IntXY("position", &Element::GetLeft, &Element::SetLeft, &Element::GetTop,
+                &Element::SetTop);
+        n.IntXY("size", intGet<NumericDisplay>(&Element::Width),
+                intSet<NumericDisplay>(&Element::Width), intGet<NumericDisplay>(&Element::Height),
+                intSet<NumericDisplay>(&Element::Height));
+        n.Bool("showName", boolGet(&NumericDisplay::ShowName), boolSet(&NumericDisplay::ShowName));
+        n.Bool("showSource", boolGet(&NumericDisplay::ShowSource),
+               boolSet(&NumericDisplay::ShowSource));
+        n.Bool("showUnit", boolGet(&NumericDisplay::ShowUnit), boolSet(&NumericDisplay::ShowUnit));
+        n.Integer("decimal", intGet(&NumericDisplay::Decimal), intSet(&NumericDisplay::Decimal));
+        n.Bool("fixedDecimal", boolGet(&NumericDisplay::FixedDecimal),
+               boolSet(&NumericDisplay::FixedDecimal));
+        n.Font(
+            "font", [](const NumericDisplay& d, FontRecord& f) { f = d.Font; },
+            [](NumericDisplay& d, const FontRecord& f) { d.Font = f; });
+        addFrame(n);
+        numericSet = &n.Set();
+
+        FileSetBuilder<Gauge> g(loader.AddSet("GXANALOGDISP", factory<Gauge>()));
+        addCommonHead(g);
+        g.Real(
+            "minScale", [](const Gauge& e) { return e.MinScale; },
+            [](Gauge& e, double v) { e.MinScale = v; });
+        g.Enum(
+            "orientation", {"horz", "vert"}, [](const Gauge& e) { return e.Orientation; },
+            [](Gauge& e, int v) { e.Orientation = v; });
+        gaugeSet = &g.Set();
+
+        FileSetBuilder<Led> l(loader.AddSet("GXLED", factory<Led>()));
+        addCommonHead(l);
+        l.String(
+            "source1", [](const Led& e) { return e.Source1; },
+            [](Led& e, const std::string& t) { e.Source1 = t; });
+        l.Bool("source1Active", boolGet(&Led::Source1Active), boolSet(&Led::Source1Active));
+        for (int i = 1; i <= 10; ++i)
+            l.Color("ledColor" + std::to_string(i), &Led::GetLedColor, &Led::SetLedColor, i);
+        for (int i = 1; i <= 10; ++i)
+            l.String("caption" + std::to_string(i), &Led::GetCaption, &Led::SetCaption, i);
+        ledSet = &l.Set();
+    }
+
+    template <class T> TFLSet::Factory factory() {
+        return [this] {
+            created.push_back(std::make_unique<T>());
+            return created.back().get();
+        };
+    }
+
+    template <class T> T& loaded(std::size_t i) {
+        EXPECT_LT(i, created.size());
+        T* object = dynamic_cast<T*>(created.at(i).get());
+        EXPECT_NE(object, nullptr);
+        return *object;
+    }
+
+    std::string write(const std::vector<TFileLoad::SaveItem>& items) {
+        std::ostringstream out;
+        loader.WriteProject(out, items);
+        return out.str();
+    }
+
+    void read(const std::string& text) {
+        std::istringstream in(text);
+        loader.ReadProject(in);
+    }
+
+    static std::string fileBytes(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    static void writeBytes(const fs::path& path, const std::string& bytes) {
+        std::ofstream out(path, std::ios::binary);
+        out << bytes;
+    }
+
+    std::vector<std::string> dirListing() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_dir))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    NumericDisplay workedExample() const {
+        NumericDisplay d;
+        d.Denom = "Drehzahl";
+        d.Source = "#5";
+        d.Unit = "U/min";
+        d.Left = 50;
+        d.Top = 0;
+        d.Width = 120;
+        d.Height = 60;
+        d.ShowName = true;
+        d.ShowSource = false;
+        d.ShowUnit = true;
+        d.Decimal = 1;
+        d.FixedDecimal = false;
+        d.Font = {"Arial", 12, 0x00000000, kFontBold};
+        d.BckGndColor = 0x00FFFFFF;
+        return d;
+    }
+
+    TFileLoad loader;
+    std::vector<std::unique_ptr<FileObject>> created;
+    TFLSet* numericSet = nullptr;
+    TFLSet* gaugeSet = nullptr;
+    TFLSet* ledSet = nullptr;
+    fs::path m_dir;
+    FontRecord m_savedFont;
+};
+
+const char* const kWorkedExample = "GXNUMERICDISP\r\n"
+                                   "denom \"Drehzahl\"\r\n"
+                                   "source \"#5\"\r\n"
+                                   "unit \"U/min\"\r\n"
+                                   "position x=50 y=0\r\n"
+                                   "size x=120 y=60\r\n"
+                                   "showName true\r\n"
+                                   "showSource false\r\n"
+                                   "showUnit true\r\n"
+                                   "decimal 1\r\n"
+                                   "fixedDecimal false\r\n"
+                                   "font name=\"Arial\" size=12 color=$00000000 style=bold\r\n"
+                                   "bckGndColor $00FFFFFF\r\n"
+                                   "frameColor $00C0C0C0\r\n"
+                                   "framewidth 6\r\n";
+
+TEST_F(ProjectFileTest, WorkedExampleIsWrittenByteForByteAndReadsBack) {
+    NumericDisplay display = workedExample();
+    loader.SetProjectFile((m_dir / "dash.gaux").string());
+    ASSERT_TRUE(loader.SaveProject({{numericSet, &display}}));
+    EXPECT_EQ(fileBytes(m_dir / "dash.gaux"), kWorkedExample);
+
+    ASSERT_TRUE(loader.LoadProject());
+    ASSERT_EQ(created.size(), 1u);
+    NumericDisplay& back = loaded<NumericDisplay>(0);
+    EXPECT_EQ(back.Denom, "Drehzahl");
+    EXPECT_EQ(back.Source, "#5");
+    EXPECT_EQ(back.Unit, "U/min");
+    EXPECT_EQ(back.Left, 50);
+    EXPECT_EQ(back.Top, 0);
+    EXPECT_EQ(back.Width, 120);
+    EXPECT_EQ(back.Height, 60);
+    EXPECT_TRUE(back.ShowName);
+    EXPECT_EQ(back.Decimal, 1);
+    EXPECT_EQ(back.Font, (FontRecord{"Arial", 12, 0, kFontBold}));
+}
+
+class RealSeparatorTest : public ProjectFileTest, public ::testing::WithParamInterface<char> {};
+
+TEST_P(RealSeparatorTest, RealIsWrittenWithTheSystemSeparatorAndReadWithEither) {
+    SetDecimalSeparator(GetParam());
+    Gauge gauge;
+    gauge.MinScale = -20.5;
+    std::string text = write({{gaugeSet, &gauge}});
+    std::string expectedLine = GetParam() == ',' ? "minScale -20,5\r\n" : "minScale -20.5\r\n";
+    EXPECT_NE(text.find("\r\n" + expectedLine), std::string::npos) << text;
+
+    read("GXANALOGDISP\r\nminScale -20,5\r\nGXANALOGDISP\r\nminScale -20.5\r\n");
+    ASSERT_EQ(created.size(), 2u);
+    EXPECT_EQ(loaded<Gauge>(0).MinScale, -20.5);
+    EXPECT_EQ(loaded<Gauge>(1).MinScale, -20.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSeparators, RealSeparatorTest, ::testing::Values(',', '.'));
+
+TEST_F(ProjectFileTest, SaveLoadSaveIsByteIdentical) {
+    NumericDisplay display = workedExample();
+    display.Denom = "  leading stays";
+    display.Font.Style = kFontItalic | kFontUnderline | kFontStrikeOut;
+    Gauge gauge;
+    gauge.Denom = "";
+    gauge.MinScale = 1.0 / 3.0;
+    gauge.Orientation = 1;
+    gauge.Left = 9000;
+    Led led;
+    led.Source1 = "#7+1";
+    led.Source1Active = true;
+    for (int i = 0; i < 10; ++i) {
+        led.Colors[i] = 0xFF000000u + static_cast<uint32_t>(i);
+        led.Captions[i] = "Ein " + std::to_string(i) + " \xC3\xBC"; // ü survives as UTF-8
+    }
+    loader.SetProjectFile((m_dir / "a.gaux").string());
+    ASSERT_TRUE(loader.SaveProject({{numericSet, &display}, {gaugeSet, &gauge}, {ledSet, &led}}));
+    std::string first = fileBytes(m_dir / "a.gaux");
+
+    ASSERT_TRUE(loader.LoadProject());
+    ASSERT_EQ(created.size(), 3u);
+    std::vector<TFileLoad::SaveItem> again = {
+        {numericSet, created[0].get()}, {gaugeSet, created[1].get()}, {ledSet, created[2].get()}};
+    loader.SetProjectFile((m_dir / "b.gaux").string());
+    ASSERT_TRUE(loader.SaveProject(again));
+    EXPECT_EQ(fileBytes(m_dir / "b.gaux"), first);
+
+    EXPECT_EQ(loaded<Gauge>(1).MinScale, 0.333333333333333) << "15 digits are kept";
+    EXPECT_EQ(loaded<Led>(2).Colors[9], 0xFF000009u);
+    EXPECT_EQ(loaded<Led>(2).Captions[3], "Ein 3 \xC3\xBC");
+}
+
+// One line read into a fresh object, then the line that object writes for the key:
+// an ignored line gives the default back.
+struct ReadCase {
+    const char* tag;
+    const char* line;
+    const char* written;
+};
+
+TEST_F(ProjectFileTest, EachEntryKindReadsOnlyWhatItsRuleAccepts) {
+    const ReadCase cases[] = {
+        // integer: digits only
+        {"GXNUMERICDISP", "decimal 7", "decimal 7"},
+        {"GXNUMERICDISP", "decimal +7", "decimal 2"},
+        {"GXNUMERICDISP", "decimal -7", "decimal 2"},
+        {"GXNUMERICDISP", "decimal 7 ", "decimal 2"},
+        {"GXNUMERICDISP", "decimal  7", "decimal 2"},
+        {"GXNUMERICDISP", "decimal", "decimal 2"},
+        {"GXNUMERICDISP", "decimal ", "decimal 2"},
+        {"GXNUMERICDISP", "decimal $7", "decimal 2"},
+        {"GXNUMERICDISP", "decimal 2147483648", "decimal 2"},
+        // bool: begins with "true" or "false", case matters
+        {"GXNUMERICDISP", "showName True", "showName false"},
+        {"GXNUMERICDISP", "showName trueX", "showName true"},
+        {"GXNUMERICDISP", "showName tru", "showName false"},
+        {"GXNUMERICDISP", "showUnit false", "showUnit false"},
+        {"GXNUMERICDISP", "showUnit falsch", "showUnit true"},
+        // coordinate pair
+        {"GXNUMERICDISP", "position x=12 y=34", "position x=12 y=34"},
+        {"GXNUMERICDISP", "position x=-5 y=10", "position x=3 y=4"},
+        {"GXNUMERICDISP", "position x=12 y=-34", "position x=3 y=4"},
+        {"GXNUMERICDISP", "position x=12,y=34", "position x=12 y=34"},
+        {"GXNUMERICDISP", "position x=12 y=34z", "position x=12 y=34"},
+        {"GXNUMERICDISP", "position x=12  y=34", "position x=3 y=4"},
+        {"GXNUMERICDISP", "position y=1 x=2", "position x=3 y=4"},
+        {"GXNUMERICDISP", "position x=12", "position x=3 y=4"},
+        {"GXNUMERICDISP", "position x=12 ", "position x=3 y=4"},
+        {"GXNUMERICDISP", "position x=12 y", "position x=3 y=4"},
+        {"GXNUMERICDISP", "position x=12 y=", "position x=3 y=4"},
+        {"GXNUMERICDISP", "position x= y=5", "position x=3 y=4"},
+        {"GXNUMERICDISP", "position x", "position x=3 y=4"},
+        {"GXNUMERICDISP", "position", "position x=3 y=4"},
+        {"GXNUMERICDISP", "position x=99999999999 y=1", "position x=3 y=4"},
+        // colour: "$" and hex, kept bit for bit, or decimal
+        {"GXNUMERICDISP", "bckGndColor $FFFFFFFF", "bckGndColor $FFFFFFFF"},
+        {"GXNUMERICDISP", "bckGndColor $ff", "bckGndColor $000000FF"},
+        {"GXNUMERICDISP", "bckGndColor 255", "bckGndColor $000000FF"},
+        {"GXNUMERICDISP", "bckGndColor $123456789", "bckGndColor $00FFFFFF"},
+        {"GXNUMERICDISP", "bckGndColor clRed", "bckGndColor $00FFFFFF"},
+        {"GXNUMERICDISP", "bckGndColor", "bckGndColor $00FFFFFF"},
+        // string: in double quotes, inner quotes kept, the key alone for such a text
+        {"GXNUMERICDISP", "denom \"\"", "denom \"\""},
+        {"GXNUMERICDISP", "denom \"", "denom \"\""},
+        {"GXNUMERICDISP", "denom \"  lead\"", "denom \"  lead\""},
+        {"GXNUMERICDISP", "denom \"trail  \"", "denom \"trail\""},
+        {"GXNUMERICDISP", "denom \"a\"b\"", "denom"},
+        {"GXNUMERICDISP", "denom abc", "denom \"dflt\""},
+        {"GXNUMERICDISP", "denom \"abc", "denom \"dflt\""},
+        {"GXNUMERICDISP", "denom  \"x\"", "denom \"dflt\""},
+        {"GXNUMERICDISP", "denom", "denom \"dflt\""},
+        // font: from the default font, whatever parts read; Set even when none do
+        {"GXNUMERICDISP", "font size=10 color=$000000FF",
+         "font name=\"Sans\" size=10 color=$000000FF"},
+        {"GXNUMERICDISP", "font name=\"Arial\" size=12 color=$00000000 style=bold,italic",
+         "font name=\"Arial\" size=12 color=$00000000 style=bold,italic"},
+        {"GXNUMERICDISP", "font name=\"Times New Roman\" size=12",
+         "font name=\"Times New Roman\" size=9 color=$00000000"},
+        {"GXNUMERICDISP", "font name=\"Arial", "font name=\"Sans\" size=9 color=$00000000"},
+        {"GXNUMERICDISP", "font name=\"\" size=11 ", "font name=\"Sans\" size=11 color=$00000000"},
+        {"GXNUMERICDISP", "font size=-3 color=$GG", "font name=\"Sans\" size=9 color=$00000000"},
+        {"GXNUMERICDISP", "font style=underline,strikeout",
+         "font name=\"Sans\" size=9 color=$00000000 style=strikeout,underline"},
+        {"GXNUMERICDISP", "font", "font name=\"Sans\" size=9 color=$00000000"},
+        // real: either separator; blanks around the number do no harm
+        {"GXANALOGDISP", "minScale 12,5 ", "minScale 12,5"},
+        {"GXANALOGDISP", "minScale -20.5", "minScale -20,5"},
+        {"GXANALOGDISP", "minScale 1E300", "minScale 1E300"},
+        {"GXANALOGDISP", "minScale 1.234,5", "minScale 0"},
+        {"GXANALOGDISP", "minScale abc", "minScale 0"},
+        {"GXANALOGDISP", "minScale", "minScale 0"},
+        // enumeration: whole item name, letter case ignored
+        {"GXANALOGDISP", "orientation VERT", "orientation vert"},
+        {"GXANALOGDISP", "orientation Vert", "orientation vert"},
+        {"GXANALOGDISP", "orientation vertical", "orientation horz"},
+        {"GXANALOGDISP", "orientation  vert", "orientation horz"},
+        {"GXANALOGDISP", "orientation", "orientation horz"},
+    };
+    for (const ReadCase& c : cases) {
+        created.clear();
+        read(std::string(c.tag) + "\r\n" + c.line + "\r\n");
+        ASSERT_EQ(created.size(), 1u) << c.line;
+        const TFLSet* set = loader.SetForLine(c.tag);
+        std::string text = write({{set, created[0].get()}});
+        EXPECT_NE(text.find(std::string("\n") + c.written + "\r\n"), std::string::npos)
+            << "read: " << c.line << "\nwrote:\n"
+            << text;
+    }
+}
+
+TEST_F(ProjectFileTest, KeysThatArePrefixesOfEachOtherNeverFeedOneAnother) {
+    struct Case {
+        const char* line;
+        void (*expect)(Led&);
+    } cases[] = {
+        {"ledColor1 $00000011", [](Led& l) { l.Colors[0] = 0x11; }},
+        {"ledColor10 $000000AA", [](Led& l) { l.Colors[9] = 0xAA; }},
+        {"source1 \"#1\"", [](Led& l) { l.Source1 = "#1"; }},
+        {"source1Active true", [](Led& l) { l.Source1Active = true; }},
+        {"caption1 \"a\"", [](Led& l) { l.Captions[0] = "a"; }},
+        {"caption10 \"j\"", [](Led& l) { l.Captions[9] = "j"; }},
+        {"ledColor1x $00000011", [](Led&) {}},
+        {"ledColor $00000011", [](Led&) {}},
+        {"source \"#9\"x", [](Led&) {}},
+    };
+    for (const Case& c : cases) {
+        created.clear();
+        read(std::string("GXLED\r\n") + c.line + "\r\n");
+        ASSERT_EQ(created.size(), 1u);
+        Led expected;
+        c.expect(expected);
+        std::string got = write({{ledSet, created[0].get()}});
+        EXPECT_EQ(got, write({{ledSet, &expected}})) << c.line;
+    }
+}
+
+TEST_F(ProjectFileTest, LinesOutsideKnownSectionsAreSkipped) {
+    read("\r\n"
+         "# a comment\r\n"
+         "   \r\n"
+         "decimal 9\r\n"
+         "GXNUMERICDISP\r\n"
+         "denom \"first\"\r\n"
+         "\r\n"
+         "unknownKey 5\r\n"
+         "decimal 4\r\n"
+         "GXFOO\r\n"
+         "decimal 5\r\n"
+         "denom \"lost\"\r\n"
+         "GXNUMERICDISP\r\n"
+         "denom \"second\"\r\n"
+         "GXNUMERICDISP\r\n");
+    ASSERT_EQ(created.size(), 3u);
+    EXPECT_EQ(loaded<NumericDisplay>(0).Denom, "first");
+    EXPECT_EQ(loaded<NumericDisplay>(0).Decimal, 4) << "the unknown section ended the first";
+    EXPECT_EQ(loaded<NumericDisplay>(1).Denom, "second");
+    EXPECT_EQ(loaded<NumericDisplay>(1).Decimal, 2);
+    EXPECT_EQ(loaded<NumericDisplay>(2).Denom, "dflt") << "a tag as the last line";
+}
+
+TEST_F(ProjectFileTest, LineFeedOnlyAndMixedLineEndsRead) {
+    read("GXANALOGDISP\nminScale 1,5\r\norientation vert\nGXLED\r\nledColor2 $00000002");
+    ASSERT_EQ(created.size(), 2u);
+    EXPECT_EQ(loaded<Gauge>(0).MinScale, 1.5);
+    EXPECT_EQ(loaded<Gauge>(0).Orientation, 1);
+    EXPECT_EQ(loaded<Led>(1).Colors[1], 2u) << "a last line without line end";
+}
+
+TEST_F(ProjectFileTest, EmptyProjectGivesAnEmptyFileAndLoadsEmpty) {
+    loader.SetProjectFile((m_dir / "empty.gaux").string());
+    ASSERT_TRUE(loader.SaveProject({}));
+    EXPECT_TRUE(fs::exists(m_dir / "empty.gaux"));
+    EXPECT_EQ(fs::file_size(m_dir / "empty.gaux"), 0u);
+    ASSERT_TRUE(loader.LoadProject());
+    EXPECT_TRUE(created.empty());
+}
+
+TEST_F(ProjectFileTest, InactiveEntryIsNotWrittenButStillReadAndCopied) {
+    for (int i = 3; i <= 10; ++i)
+        ledSet->Find("ledColor" + std::to_string(i))->Active = false;
+    Led led;
+    led.Colors[1] = 0x22;
+    led.Colors[4] = 0x55;
+    std::string text = write({{ledSet, &led}});
+    EXPECT_NE(text.find("\nledColor2 $00000022\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("ledColor5"), std::string::npos);
+    EXPECT_EQ(text.find("ledColor10"), std::string::npos);
+
+    read("GXLED\r\nledColor5 $00000055\r\n");
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_EQ(loaded<Led>(0).Colors[4], 0x55u);
+
+    Led copy;
+    TFileLoad::ValueCopy(*ledSet, led, copy);
+    EXPECT_EQ(copy.Colors[4], 0x55u);
+}
+
+TEST_F(ProjectFileTest, ValueCopyCopiesEveryEntryWithItsIndex) {
+    Led source;
+    source.Denom = "LED";
+    source.Source = "#3";
+    source.Source1 = "with \"quote\""; // copied even though it could not be written
+    source.Source1Active = true;
+    source.Left = -20;
+    for (int i = 0; i < 10; ++i) {
+        source.Colors[i] = 0x100u + static_cast<uint32_t>(i);
+        source.Captions[i] = std::string(1, static_cast<char>('a' + i));
+    }
+    ledSet->Find("caption7")->Active = false;
+    Led copy;
+    TFileLoad::ValueCopy(*ledSet, source, copy);
+    EXPECT_EQ(copy.Denom, "LED");
+    EXPECT_EQ(copy.Source, "#3");
+    EXPECT_EQ(copy.Source1, "with \"quote\"");
+    EXPECT_TRUE(copy.Source1Active);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(copy.Colors[i], source.Colors[i]) << i;
+        EXPECT_EQ(copy.Captions[i], source.Captions[i]) << i;
+    }
+
+    NumericDisplay display = workedExample();
+    display.Left = -5;
+    NumericDisplay displayCopy;
+    TFileLoad::ValueCopy(*numericSet, display, displayCopy);
+    EXPECT_EQ(write({{numericSet, &displayCopy}}), write({{numericSet, &display}}));
+    EXPECT_EQ(displayCopy.Left, -5) << "copying is not limited by what a file can hold";
+}
+
+TEST_F(ProjectFileTest, TextsThatCannotBeReadBackAreWrittenAsTheKeyAlone) {
+    Led led;
+    led.Denom = "say \"hi\"";
+    led.Source = "#1\nGXNUMERICDISP"; // must not smuggle a section into the file
+    std::string text = write({{ledSet, &led}});
+    EXPECT_NE(text.find("\r\ndenom\r\nsource\r\n"), std::string::npos) << text;
+    created.clear();
+    read(text);
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_EQ(loaded<Led>(0).Denom, "dflt");
+}
+
+TEST_F(ProjectFileTest, SaveReportsObjectsWithoutASetAndSkipsThem) {
+    Gauge gauge;
+    NumericDisplay orphan;
+    std::vector<FileObject*> reported;
+    std::ostringstream out;
+    loader.WriteProject(out, {{nullptr, &orphan}, {gaugeSet, &gauge}},
+                        [&](FileObject& o) { reported.push_back(&o); });
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0], &orphan);
+    EXPECT_TRUE(out.str().starts_with("GXANALOGDISP\r\n"));
+    EXPECT_EQ(out.str().find("GXNUMERICDISP"), std::string::npos);
+}
+
+TEST_F(ProjectFileTest, AFailedSaveLeavesTheDiskAsItWas) {
+    const std::string old = "GXANALOGDISP\r\nminScale 7\r\n";
+    fs::create_directories(m_dir / "dir.gaux");
+    writeBytes(m_dir / "plain", old);
+    auto before = dirListing();
+    Gauge gauge;
+    for (fs::path target : {m_dir / "missing" / "x.gaux", m_dir / "plain" / "x.gaux",
+                            m_dir / "dir.gaux", fs::path()}) {
+        loader.FileName = target.string();
+        EXPECT_FALSE(loader.SaveProject({{gaugeSet, &gauge}})) << target;
+    }
+    EXPECT_EQ(dirListing(), before);
+    EXPECT_EQ(fileBytes(m_dir / "plain"), old);
+}
+
+TEST_F(ProjectFileTest, SaveReplacesTheOldFileOnlyOnceTheNewOneIsComplete) {
+    const std::string old = "GXANALOGDISP\r\nminScale 7\r\n";
+    fs::path target = m_dir / "kept.gaux";
+    writeBytes(target, old);
+    std::string seenDuringSave;
+    // A getter runs in the middle of the save: the user's file must still be whole.
+    FileSetBuilder<Gauge> spy(loader.AddSet("GXSPY", nullptr));
+    spy.Integer(
+        "probe",
+        [&](const Gauge&) {
+            seenDuringSave = fileBytes(target);
+            return 1;
+        },
+        [](Gauge&, int32_t) {});
+    Gauge gauge;
+    loader.SetProjectFile(target.string());
+    ASSERT_TRUE(loader.SaveProject({{&spy.Set(), &gauge}}));
+    EXPECT_EQ(seenDuringSave, old);
+    EXPECT_EQ(fileBytes(target), "GXSPY\r\nprobe 1\r\n");
+    EXPECT_EQ(dirListing(), std::vector<std::string>{"kept.gaux"}) << "no temporary file left";
+}
+
+TEST_F(ProjectFileTest, SaveThroughALinkReplacesTheLinkedFile) {
+    fs::path real = m_dir / "real.gaux";
+    fs::path link = m_dir / "link.gaux";
+    writeBytes(real, "old");
+    fs::create_symlink(real, link);
+    Gauge gauge;
+    loader.SetProjectFile(link.string());
+    ASSERT_TRUE(loader.SaveProject({{gaugeSet, &gauge}}));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fileBytes(real).starts_with("GXANALOGDISP\r\n"));
+}
+
+TEST_F(ProjectFileTest, LoadRefusesWhatCannotBeOpened) {
+    for (fs::path target : {m_dir / "none.gaux", m_dir, fs::path()}) {
+        loader.FileName = target.string();
+        EXPECT_FALSE(loader.LoadProject()) << target;
+    }
+    EXPECT_TRUE(created.empty());
+}
+
+TEST_F(ProjectFileTest, MalformedInputNeverCrashes) {
+    // A factory that fails: its section's lines are consumed without an object.
+    loader.AddSet("GXNOTHING", [] { return nullptr; });
+    std::string nasty[] = {
+        "G",
+        "GX\r",
+        "\r\r\r\n\n",
+        "GXNOTHING\r\ndecimal 5\r\nGXNUMERICDISP\r\ndecimal 5",
+        std::string("GXNUMERICDISP\r\ndenom \"a\0b\"\r\n\0\0G\r\n", 32),
+        "GXNUMERICDISP\nfont name=\"\nfont size=\nfont color=\nfont style=\nfont name=",
+        "GXNUMERICDISP\nposition x=1 y\nsize x=1\x01y=2\ndenom \"\nbckGndColor $",
+        "GXLED\n" + std::string(100000, 'x') + "\ncaption1 \"" + std::string(100000, 'y') + "\"",
+    };
+    for (const std::string& text : nasty)
+        read(text);
+    ASSERT_EQ(created.size(), 5u);
+    EXPECT_EQ(loaded<NumericDisplay>(0).Decimal, 5) << "the section after the failed one";
+    EXPECT_EQ(loaded<Led>(4).Captions[0].size(), 100000u);
+}
+
+} // namespace
+} // namespace gaugix
