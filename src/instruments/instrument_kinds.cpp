@@ -1,0 +1,30 @@
+#include "instrument_kinds.h"
+
+#include "numeric_display.h"
+#include "remote_label.h"
+
+namespace gaugix {
+
+void RegisterInstrumentFileSets(TFileLoad& fileLoad, ElementContext& context) {
+    // Order of the file: "GXANALOGDISP" comes first once it exists.
+    TGXNumericDisp::RegisterFileSet(fileLoad, context);
+    TGXRemoteLabel::RegisterFileSet(fileLoad, context);
+}
+
+void InitInstrumentListings() {
+    TGXNumericDisp::EEInit();
+    TGXRemoteLabel::EEInit();
+}
+
+TGXElement* CreateInstrument(int kind, ElementContext& context) {
+    switch (kind) {
+    case kNumericDisplay:
+        return TGXNumericDisp::CreateOnCanvas(context);
+    case kRemoteLabel:
+        return TGXRemoteLabel::CreateOnCanvas(context);
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace gaugix

@@ -1,0 +1,249 @@
+#include "numeric_display.h"
+
+#include "elements/colors.h"
+#include "elements/fonts.h"
+#include "project/file_load.h"
+#include "project/file_set_builder.h"
+#include "properties/ee_choice_entries.h"
+#include "properties/ee_color_entry.h"
+#include "properties/ee_font_entry.h"
+#include "properties/ee_layout_entries.h"
+#include "properties/ee_listing.h"
+#include "properties/ee_number_entries.h"
+#include "properties/ee_text_entries.h"
+#include "text/number_text.h"
+#include "text_measure.h"
+
+#include <QLabel>
+
+#include <algorithm>
+
+namespace gaugix {
+
+namespace {
+constexpr int kLabelFontSize = 16;
+// Padding with zeros beyond this shows nothing more, but a huge count typed into
+// the panel would make a text of that many characters.
+constexpr int kMaxShownDecimals = 100;
+
+constexpr const char* kDescription =
+    "Zeigt Zahlenwert numerisch an, der sich aus der in Eingang definierten "
+    "Berechnungsvorschrift bestimmt. Eingangswerte müssen als Zahlenwert (\"F\") formatiert "
+    "sein \r\nBsp: Eingang \"#5+1\" führt mit Befehl \"#5F12,3;\" zur Anzeige \"13,3\"";
+
+QLabel* makeLabel(QWidget* parent, Qt::Alignment alignment) {
+    auto* label = new QLabel(parent);
+    label->setGeometry(8, 8, parent->width() - 16, parent->height() - 16);
+    label->setAlignment(alignment);
+    QFont font = label->font();
+    font.setPointSize(kLabelFontSize);
+    label->setFont(font);
+    return label;
+}
+
+void setTextColor(QLabel* label, uint32_t color) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(color));
+    label->setPalette(palette);
+}
+} // namespace
+
+TGXNumericDisp::TGXNumericDisp(ElementContext& context) : TGXElement(context) {
+    Kind = kNumericDisplay;
+    Input.InputKind = kInputExpression;
+    FileSet = s_fileSet;
+    resize(200, 50);
+    m_decimal = 2;
+    m_valueLabel = makeLabel(this, Qt::AlignRight | Qt::AlignVCenter);
+    m_valueLabel->setText("0,00");
+    setTextColor(m_valueLabel, m_fontColor);
+    m_captionLabel = makeLabel(this, Qt::AlignLeft | Qt::AlignVCenter);
+    setTextColor(m_captionLabel, m_fontColor);
+    SetValue(0.0);
+    IsDisplay = true;
+    UpdateDisplay();
+    CreateEditComp();
+}
+
+TGXNumericDisp* TGXNumericDisp::CreateOnCanvas(ElementContext& context) {
+    auto* display = new TGXNumericDisp(context);
+    display->show();
+    return display;
+}
+
+void TGXNumericDisp::UpdateDisplay() {
+    // Cleared before reading, so a value arriving meanwhile waits for the next tick.
+    NeedsRedraw = false;
+    if (!ValueIsNumber())
+        return;
+    std::string text =
+        CutDecimals(RealToText(Value()), std::min(m_decimal, kMaxShownDecimals), m_fixedDecimal);
+    if (m_showUnit)
+        text += m_unit;
+    m_valueLabel->setText(QString::fromStdString(text));
+}
+
+void TGXNumericDisp::ResetValue() {
+    SetValue(0.0);
+    UpdateDisplay();
+}
+
+void TGXNumericDisp::UpdateCaption() {
+    std::string caption;
+    if (m_showName && !GetDenom().empty())
+        caption = GetDenom() + "=";
+    if (m_showSource && !GetSource().empty())
+        caption += GetSource() + "=";
+    m_captionLabel->setText(QString::fromStdString(caption));
+    PanelResize();
+}
+
+void TGXNumericDisp::SourceChanged() {
+    UpdateCaption();
+}
+
+void TGXNumericDisp::PanelResize() {
+    if (m_valueLabel == nullptr || m_captionLabel == nullptr)
+        return; // a resize during construction
+    const int fw = GetFrameWidth();
+    const int inner = height() - 2 * fw;
+    const int captionWidth = TextWidthOf(m_captionLabel->text(), m_captionLabel->font());
+    m_captionLabel->setGeometry(fw, fw, captionWidth, inner);
+    const int valueWidth = std::max(width() - 2 * fw - captionWidth, 0);
+    m_valueLabel->setGeometry(captionWidth + fw, fw, valueWidth, inner);
+}
+
+TGXElement* TGXNumericDisp::Clone() {
+    TGXElement* copy = nullptr;
+    if (FileSet && FileSet->CreateObject)
+        copy = dynamic_cast<TGXElement*>(FileSet->CreateObject());
+    if (copy == nullptr)
+        copy = CreateOnCanvas(Context());
+    return FinishClone(copy);
+}
+
+void TGXNumericDisp::SetDecimal(int32_t decimal) {
+    m_decimal = decimal;
+    SetValue(Value());
+    UpdateDisplay();
+    EditSync();
+}
+
+void TGXNumericDisp::SetFixedDecimal(bool fixed) {
+    if (fixed == m_fixedDecimal)
+        return;
+    m_fixedDecimal = fixed;
+    UpdateDisplay();
+    EditSync();
+}
+
+void TGXNumericDisp::SetUnit(const std::string& unit) {
+    std::string cut = CutToCharacters(unit, kMaxUnitLength);
+    if (cut == m_unit)
+        return;
+    m_unit = std::move(cut);
+    UpdateDisplay();
+    EditSync();
+}
+
+void TGXNumericDisp::SetShowName(bool show) {
+    if (show == m_showName)
+        return;
+    m_showName = show;
+    UpdateCaption();
+    EditSync();
+}
+
+void TGXNumericDisp::SetShowSource(bool show) {
+    if (show == m_showSource)
+        return;
+    m_showSource = show;
+    UpdateCaption();
+    EditSync();
+}
+
+void TGXNumericDisp::SetShowUnit(bool show) {
+    if (show == m_showUnit)
+        return;
+    m_showUnit = show;
+    UpdateDisplay();
+    EditSync();
+}
+
+void TGXNumericDisp::GetFont(FontRecord& font) const {
+    font = FromQFont(m_valueLabel->font(), m_fontColor);
+}
+
+void TGXNumericDisp::SetFont(const FontRecord& font) {
+    const QFont shown = ToQFont(font);
+    m_fontColor = font.Color;
+    for (QLabel* label : {m_valueLabel, m_captionLabel}) {
+        label->setFont(shown);
+        setTextColor(label, m_fontColor);
+    }
+    PanelResize();
+    EditSync();
+}
+
+TFLSet& TGXNumericDisp::RegisterFileSet(TFileLoad& fileLoad, ElementContext& context) {
+    TFLSet& set =
+        fileLoad.AddSet(kTag, [&context]() -> FileObject* { return CreateOnCanvas(context); });
+    s_fileSet = &set;
+    using T = TGXNumericDisp;
+    FileSetBuilder<T> keys(set);
+    keys.String("denom", &T::GetDenom, &T::SetDenom);
+    keys.String("source", &T::GetSource, &T::SetSource);
+    keys.String("unit", &T::GetUnit, &T::SetUnit);
+    keys.IntXY("position", &T::GetLeft, &T::SetLeftChecked, &T::GetTop, &T::SetTopChecked);
+    keys.IntXY("size", &T::GetWidth, &T::SetWidthChecked, &T::GetHeight, &T::SetHeightChecked);
+    keys.Bool("showName", &T::GetShowName, &T::SetShowName);
+    keys.Bool("showSource", &T::GetShowSource, &T::SetShowSource);
+    keys.Bool("showUnit", &T::GetShowUnit, &T::SetShowUnit);
+    keys.Integer("decimal", &T::GetDecimal, &T::SetDecimal);
+    keys.Bool("fixedDecimal", &T::GetFixedDecimal, &T::SetFixedDecimal);
+    keys.Font("font", &T::GetFont, &T::SetFont);
+    keys.Color("bckGndColor", &T::GetBckGndColor, &T::SetBckGndColor);
+    keys.Color("frameColor", &T::GetFrameColor, &T::SetFrameColor);
+    keys.Integer("framewidth", &T::GetFrameWidth, &T::SetFrameWidth);
+    return set;
+}
+
+void TGXNumericDisp::EEInit() {
+    using T = TGXNumericDisp;
+    using E = TGXElement;
+    auto* listing = new TEEListing();
+    TPropertyEditor::RegisterListing(listing, kNumericDisplay);
+    new TEEETitel("Numerische Digitalanzeige");
+    new TEEELinie();
+    new TEEEZeichenUAuswahl("Name", "Zeigen", Get<E>(&E::GetDenom), Put<E>(&E::SetDenom),
+                            Get<T>(&T::GetShowName), Put<T>(&T::SetShowName));
+    new TEEEEingangUAuswahl(Get<E>(&E::GetSource), Put<E>(&E::SetSource), Get<T>(&T::GetShowSource),
+                            Put<T>(&T::SetShowSource));
+    new TEEEZeichenUAuswahl("Einheit", "Zeigen", Get<T>(&T::GetUnit), Put<T>(&T::SetUnit),
+                            Get<T>(&T::GetShowUnit), Put<T>(&T::SetShowUnit));
+    new TEEELinie();
+    new TEEEIntPaar("Position", "X =", "Y =", Get<E>(&E::GetLeft), Put<E>(&E::SetLeftChecked),
+                    Get<E>(&E::GetTop), Put<E>(&E::SetTopChecked));
+    new TEEEIntPaar("Abmaße", "Breite", "Höhe", Get<E>(&E::GetWidth), Put<E>(&E::SetWidthChecked),
+                    Get<E>(&E::GetHeight), Put<E>(&E::SetHeightChecked));
+    new TEEELinie();
+    new TEEEIntFeld("Nachkommastellen", Get<T>(&T::GetDecimal), Put<T>(&T::SetDecimal));
+    new TEEEAuswahlFeld("Feste Kommastellen", "", Get<T>(&T::GetFixedDecimal),
+                        Put<T>(&T::SetFixedDecimal));
+    new TEEELinie();
+    new TEEEFont(
+        "Schriftart",
+        [](TGXElement& element, FontRecord& font) { static_cast<T&>(element).GetFont(font); },
+        [](TGXElement& element, const FontRecord& font) {
+            static_cast<T&>(element).SetFont(font);
+        });
+    new TEEEFarbe("Hintergrundfarbe", Get<E>(&E::GetBckGndColor), Put<E>(&E::SetBckGndColor));
+    new TEEEFarbe("Rahmenfarbe", Get<E>(&E::GetFrameColor), Put<E>(&E::SetFrameColor));
+    new TEEEIntFeld("Rahmenbreite", Get<E>(&E::GetFrameWidth), Put<E>(&E::SetFrameWidth));
+    new TEEELinie();
+    new TEEEBeschreibung(140, kDescription);
+    new TEEELinie();
+    listing->ScrollBox()->hide();
+}
+
+} // namespace gaugix

@@ -1,0 +1,145 @@
+#include "remote_label.h"
+
+#include "elements/colors.h"
+#include "elements/fonts.h"
+#include "project/file_load.h"
+#include "project/file_set_builder.h"
+#include "properties/ee_color_entry.h"
+#include "properties/ee_font_entry.h"
+#include "properties/ee_layout_entries.h"
+#include "properties/ee_listing.h"
+#include "properties/ee_number_entries.h"
+#include "properties/ee_text_entries.h"
+
+#include <QLabel>
+
+namespace gaugix {
+
+namespace {
+constexpr int kLabelFontSize = 12;
+
+constexpr const char* kDescription =
+    "Zeigt Zeichenfolge (\"S\") an, die über den in Signaleingang definierten Kanal "
+    "eingeht.\r\nBsp: Mit Eingang \"#5\" erscheint die Anzeige \"Eins\" beim Befehl "
+    "\"#5SEins;\"";
+
+void setTextColor(QLabel* label, uint32_t color) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(color));
+    label->setPalette(palette);
+}
+} // namespace
+
+TGXRemoteLabel::TGXRemoteLabel(ElementContext& context) : TGXElement(context) {
+    Kind = kRemoteLabel;
+    Input.InputKind = kInputTextChannel;
+    FileSet = s_fileSet;
+    resize(200, 50);
+    m_label = new QLabel(this);
+    m_label->setAlignment(Qt::AlignCenter);
+    m_label->setGeometry(8, 8, width() - 16, height() - 16);
+    m_label->setText(kEmptyText);
+    QFont font = m_label->font();
+    font.setPointSize(kLabelFontSize);
+    m_label->setFont(font);
+    m_label->setWordWrap(true);
+    setTextColor(m_label, m_fontColor);
+    SetText(kEmptyText);
+    IsDisplay = true;
+    UpdateDisplay();
+    CreateEditComp();
+}
+
+TGXRemoteLabel* TGXRemoteLabel::CreateOnCanvas(ElementContext& context) {
+    auto* label = new TGXRemoteLabel(context);
+    label->show();
+    return label;
+}
+
+void TGXRemoteLabel::UpdateDisplay() {
+    // Cleared before reading, so a text arriving meanwhile waits for the next tick.
+    NeedsRedraw = false;
+    if (!ValueIsNumber())
+        m_label->setText(QString::fromStdString(Text()));
+}
+
+void TGXRemoteLabel::ResetValue() {
+    SetText(kEmptyText);
+    UpdateDisplay();
+}
+
+void TGXRemoteLabel::PanelResize() {
+    if (m_label == nullptr)
+        return; // a resize during construction
+    const int fw = GetFrameWidth();
+    m_label->setGeometry(fw, fw, width() - 2 * fw, height() - 2 * fw);
+}
+
+TGXElement* TGXRemoteLabel::Clone() {
+    TGXElement* copy = nullptr;
+    if (FileSet && FileSet->CreateObject)
+        copy = dynamic_cast<TGXElement*>(FileSet->CreateObject());
+    if (copy == nullptr)
+        copy = CreateOnCanvas(Context());
+    return FinishClone(copy);
+}
+
+void TGXRemoteLabel::GetFont(FontRecord& font) const {
+    font = FromQFont(m_label->font(), m_fontColor);
+}
+
+void TGXRemoteLabel::SetFont(const FontRecord& font) {
+    m_fontColor = font.Color;
+    m_label->setFont(ToQFont(font));
+    setTextColor(m_label, m_fontColor);
+    EditSync();
+}
+
+TFLSet& TGXRemoteLabel::RegisterFileSet(TFileLoad& fileLoad, ElementContext& context) {
+    TFLSet& set =
+        fileLoad.AddSet(kTag, [&context]() -> FileObject* { return CreateOnCanvas(context); });
+    s_fileSet = &set;
+    using T = TGXRemoteLabel;
+    FileSetBuilder<T> keys(set);
+    keys.String("denom", &T::GetDenom, &T::SetDenom);
+    keys.String("source", &T::GetSource, &T::SetSource);
+    keys.IntXY("position", &T::GetLeft, &T::SetLeftChecked, &T::GetTop, &T::SetTopChecked);
+    keys.IntXY("size", &T::GetWidth, &T::SetWidthChecked, &T::GetHeight, &T::SetHeightChecked);
+    keys.Font("font", &T::GetFont, &T::SetFont);
+    keys.Color("bckGndColor", &T::GetBckGndColor, &T::SetBckGndColor);
+    keys.Color("frameColor", &T::GetFrameColor, &T::SetFrameColor);
+    keys.Integer("framewidth", &T::GetFrameWidth, &T::SetFrameWidth);
+    return set;
+}
+
+void TGXRemoteLabel::EEInit() {
+    using T = TGXRemoteLabel;
+    using E = TGXElement;
+    auto* listing = new TEEListing();
+    TPropertyEditor::RegisterListing(listing, kRemoteLabel);
+    new TEEETitel("Fernanzeige");
+    new TEEELinie();
+    new TEEEZeichenfeld("Name", Get<E>(&E::GetDenom), Put<E>(&E::SetDenom));
+    new TEEEEingang(Get<E>(&E::GetSource), Put<E>(&E::SetSource));
+    new TEEELinie();
+    new TEEEIntPaar("Position", "X =", "Y =", Get<E>(&E::GetLeft), Put<E>(&E::SetLeftChecked),
+                    Get<E>(&E::GetTop), Put<E>(&E::SetTopChecked));
+    new TEEEIntPaar("Abmaße", "Breite", "Höhe", Get<E>(&E::GetWidth), Put<E>(&E::SetWidthChecked),
+                    Get<E>(&E::GetHeight), Put<E>(&E::SetHeightChecked));
+    new TEEELinie();
+    new TEEEFont(
+        "Schriftart",
+        [](TGXElement& element, FontRecord& font) { static_cast<T&>(element).GetFont(font); },
+        [](TGXElement& element, const FontRecord& font) {
+            static_cast<T&>(element).SetFont(font);
+        });
+    new TEEEFarbe("Hintergrundfarbe", Get<E>(&E::GetBckGndColor), Put<E>(&E::SetBckGndColor));
+    new TEEEFarbe("Rahmenfarbe", Get<E>(&E::GetFrameColor), Put<E>(&E::SetFrameColor));
+    new TEEEIntFeld("Rahmenbreite", Get<E>(&E::GetFrameWidth), Put<E>(&E::SetFrameWidth));
+    new TEEELinie();
+    new TEEEBeschreibung(100, kDescription);
+    new TEEELinie();
+    listing->ScrollBox()->hide();
+}
+
+} // namespace gaugix

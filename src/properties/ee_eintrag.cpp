@@ -1,0 +1,63 @@
+#include "ee_eintrag.h"
+
+#include "ee_listing.h"
+#include "elements/colors.h"
+#include "property_editor.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cassert>
+
+namespace gaugix {
+
+QString ToQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::string FromQString(const QString& text) {
+    return text.toStdString();
+}
+
+TEEEintrag::TEEEintrag()
+    : QWidget(TPropertyEditor::EntryParent()), m_listing(TPropertyEditor::CurrentListing()) {
+    assert(m_listing && "entries are created while a listing is being built");
+    setGeometry(0, TPropertyEditor::NextTop, kWidth, kHeight);
+    TPropertyEditor::NextTop += kHeight;
+    m_listing->Entries.push_back(this);
+    show();
+    m_listing->FitContent();
+}
+
+void TEEEintrag::Update(TGXElement&) {}
+
+QLabel* TEEEintrag::MakeLabel(const QString& text, int left, int top) {
+    auto* label = new QLabel(text, this);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit* TEEEintrag::MakeEdit(int left, int top, int width, int height) {
+    auto* edit = new QLineEdit(this);
+    edit->setGeometry(left, top, width, height);
+    // The rows are only 20 pixels high; give the text all of it.
+    edit->setTextMargins(0, 0, 0, 0);
+    return edit;
+}
+
+QCheckBox* TEEEintrag::MakeCheckBox(const QString& text, int left, int top, int width, int height) {
+    auto* box = new QCheckBox(text, this);
+    box->setGeometry(left, top, width, height);
+    return box;
+}
+
+void TEEEintrag::UseInputColor() {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ToQColor(kInputColor));
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+} // namespace gaugix

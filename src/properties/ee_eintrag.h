@@ -1,0 +1,64 @@
+// One row of the property panel: 380 x 40 pixels, stacked below the previous row
+// of the listing being built. The kinds add a caption, their input controls and the
+// getter and setter they apply to the instrument the panel shows.
+#pragma once
+
+#include "bindings.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <string>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+namespace gaugix {
+
+class TEEListing;
+
+class TEEEintrag : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kWidth = 380;
+    static constexpr int kHeight = 40;
+    static constexpr uint32_t kInputColor = 0xFEEDDC; // rows with channel expressions
+
+    // Joins the current listing at NextTop and moves NextTop below itself.
+    TEEEintrag();
+
+    // Shows the element's values; rows without values keep this.
+    virtual void Update(TGXElement& element);
+
+    int32_t Index = 0; // item of a numbered family (LED colours ...), 0 otherwise
+
+protected:
+    TEEListing* Listing() const { return m_listing; }
+    // An auto-sized caption label.
+    QLabel* MakeLabel(const QString& text, int left = 10, int top = 10);
+    QLineEdit* MakeEdit(int left, int top, int width, int height);
+    QCheckBox* MakeCheckBox(const QString& text, int left, int top, int width, int height);
+    // Paints the row in the colour of the channel expression rows.
+    void UseInputColor();
+    // Runs action when the user finished editing the box: Enter or focus loss.
+    template <class F> void OnEditingDone(QLineEdit* edit, F action);
+
+private:
+    TEEListing* m_listing;
+};
+
+QString ToQString(const std::string& text);
+std::string FromQString(const QString& text);
+
+} // namespace gaugix
+
+#include <QLineEdit>
+
+namespace gaugix {
+template <class F> void TEEEintrag::OnEditingDone(QLineEdit* edit, F action) {
+    connect(edit, &QLineEdit::editingFinished, this, action);
+}
+} // namespace gaugix

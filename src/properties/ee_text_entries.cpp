@@ -1,0 +1,90 @@
+#include "ee_text_entries.h"
+
+#include "project/file_object.h"
+#include "property_editor.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace gaugix {
+
+TEEEZeichenfeld::TEEEZeichenfeld(const QString& caption, TextGetter getter, TextSetter setter)
+    : m_getter(std::move(getter)), m_setter(std::move(setter)) {
+    MakeLabel(caption);
+    m_edit = MakeEdit(140, 7, 220, 20);
+    OnEditingDone(m_edit, [this] { editingDone(); });
+}
+
+void TEEEZeichenfeld::Update(TGXElement& element) {
+    CurrentIndex = Index;
+    m_edit->setText(ToQString(m_getter(element)));
+}
+
+void TEEEZeichenfeld::editingDone() {
+    TGXElement* element = TPropertyEditor::CurrentElement();
+    if (element == nullptr)
+        return;
+    CurrentIndex = Index;
+    m_setter(*element, FromQString(m_edit->text()));
+}
+
+TEEEZeichenUAuswahl::TEEEZeichenUAuswahl(const QString& caption, const QString& checkCaption,
+                                         TextGetter textGetter, TextSetter textSetter,
+                                         BoolGetter boolGetter, BoolSetter boolSetter)
+    : m_textGetter(std::move(textGetter)), m_textSetter(std::move(textSetter)),
+      m_boolGetter(std::move(boolGetter)), m_boolSetter(std::move(boolSetter)) {
+    MakeLabel(caption);
+    m_edit = MakeEdit(140, 7, 150, 20);
+    m_checkBox = MakeCheckBox(checkCaption, 300, 9, 60, 20);
+    OnEditingDone(m_edit, [this] {
+        if (TGXElement* element = TPropertyEditor::CurrentElement())
+            m_textSetter(*element, FromQString(m_edit->text()));
+    });
+    connect(m_checkBox, &QCheckBox::toggled, this, [this](bool checked) {
+        if (TGXElement* element = TPropertyEditor::CurrentElement())
+            m_boolSetter(*element, checked);
+    });
+}
+
+void TEEEZeichenUAuswahl::Update(TGXElement& element) {
+    m_edit->setText(ToQString(m_textGetter(element)));
+    // Showing a value is no change by the user.
+    QSignalBlocker blocker(m_checkBox);
+    m_checkBox->setChecked(m_boolGetter(element));
+}
+
+TEEEEingangUAuswahl::TEEEEingangUAuswahl(TextGetter textGetter, TextSetter textSetter,
+                                         BoolGetter boolGetter, BoolSetter boolSetter)
+    : TEEEZeichenUAuswahl("Eingang", "Zeigen", std::move(textGetter), std::move(textSetter),
+                          std::move(boolGetter), std::move(boolSetter)) {
+    MakeLabel("=", 128, 10);
+    UseInputColor();
+}
+
+TEEEAusgangUAuswahl::TEEEAusgangUAuswahl(TextGetter textGetter, TextSetter textSetter,
+                                         BoolGetter boolGetter, BoolSetter boolSetter)
+    : TEEEZeichenUAuswahl("Signalausgang", "Zeigen", std::move(textGetter), std::move(textSetter),
+                          std::move(boolGetter), std::move(boolSetter)) {
+    MakeLabel("=>", 118, 10);
+    UseInputColor();
+}
+
+TEEEEingang::TEEEEingang(TextGetter getter, TextSetter setter)
+    : m_getter(std::move(getter)), m_setter(std::move(setter)) {
+    MakeLabel("Signaleingang");
+    MakeLabel("=", 128, 10);
+    m_edit = MakeEdit(140, 7, 220, 20);
+    OnEditingDone(m_edit, [this] {
+        if (TGXElement* element = TPropertyEditor::CurrentElement())
+            m_setter(*element, FromQString(m_edit->text()));
+    });
+    UseInputColor();
+}
+
+void TEEEEingang::Update(TGXElement& element) {
+    m_edit->setText(ToQString(m_getter(element)));
+}
+
+} // namespace gaugix

@@ -1,0 +1,81 @@
+// Rows for free texts and channel expressions. The typed text goes to the setter
+// unchanged when editing is done; the instrument cuts it to its field's length.
+#pragma once
+
+#include "ee_eintrag.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+namespace gaugix {
+
+class TEEEZeichenfeld : public TEEEintrag {
+    Q_OBJECT
+
+public:
+    TEEEZeichenfeld(const QString& caption, TextGetter getter, TextSetter setter);
+    void Update(TGXElement& element) override;
+    QLineEdit* Edit() const { return m_edit; }
+
+private:
+    void editingDone();
+    TextGetter m_getter;
+    TextSetter m_setter;
+    QLineEdit* m_edit;
+};
+
+// A text with a "show" flag beside it.
+class TEEEZeichenUAuswahl : public TEEEintrag {
+    Q_OBJECT
+
+public:
+    TEEEZeichenUAuswahl(const QString& caption, const QString& checkCaption, TextGetter textGetter,
+                        TextSetter textSetter, BoolGetter boolGetter, BoolSetter boolSetter);
+    void Update(TGXElement& element) override;
+    QLineEdit* Edit() const { return m_edit; }
+    QCheckBox* CheckBox() const { return m_checkBox; }
+
+private:
+    TextGetter m_textGetter;
+    TextSetter m_textSetter;
+    BoolGetter m_boolGetter;
+    BoolSetter m_boolSetter;
+    QLineEdit* m_edit;
+    QCheckBox* m_checkBox;
+};
+
+// The input expression with its show flag.
+class TEEEEingangUAuswahl : public TEEEZeichenUAuswahl {
+    Q_OBJECT
+
+public:
+    TEEEEingangUAuswahl(TextGetter textGetter, TextSetter textSetter, BoolGetter boolGetter,
+                        BoolSetter boolSetter);
+};
+
+// The output expression with its show flag.
+class TEEEAusgangUAuswahl : public TEEEZeichenUAuswahl {
+    Q_OBJECT
+
+public:
+    TEEEAusgangUAuswahl(TextGetter textGetter, TextSetter textSetter, BoolGetter boolGetter,
+                        BoolSetter boolSetter);
+};
+
+// The input expression without a show flag.
+class TEEEEingang : public TEEEintrag {
+    Q_OBJECT
+
+public:
+    TEEEEingang(TextGetter getter, TextSetter setter);
+    void Update(TGXElement& element) override;
+    QLineEdit* Edit() const { return m_edit; }
+
+private:
+    TextGetter m_getter;
+    TextSetter m_setter;
+    QLineEdit* m_edit;
+};
+
+} // namespace gaugix

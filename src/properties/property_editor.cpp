@@ -1,0 +1,162 @@
+#include "property_editor.h"
+
+#include "ee_eintrag.h"
+#include "ee_listing.h"
+#include "property_form.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScrollArea>
+
+#include <array>
+
+namespace gaugix {
+
+namespace {
+struct EditorState {
+    std::array<QPointer<TEEListing>, TPropertyEditor::kMaxKind + 1> listings;
+    QPointer<TEEListing> currentListing;
+    QPointer<QWidget> entryParent;
+    QPointer<TPropertyForm> form;
+    QPointer<QWidget> panel;
+};
+
+EditorState& state() {
+    static EditorState s;
+    return s;
+}
+
+bool validKind(int kind) {
+    return kind >= 0 && kind <= TPropertyEditor::kMaxKind;
+}
+} // namespace
+
+std::function<void(const QString&)> TPropertyEditor::ShowMessage = [](const QString& text) {
+    QMessageBox::warning(QApplication::activeWindow(), QApplication::applicationName(), text);
+};
+
+void TPropertyEditor::RegisterListing(TEEListing* listing, int kind) {
+    if (!validKind(kind))
+        return;
+    state().listings[kind] = listing;
+    state().entryParent = listing->Content();
+    CurrentKind = kind;
+}
+
+TEEListing* TPropertyEditor::Listing(int kind) {
+    return validKind(kind) ? state().listings[kind].data() : nullptr;
+}
+
+TEEListing* TPropertyEditor::CurrentListing() {
+    return state().currentListing.data();
+}
+
+void TPropertyEditor::SetCurrentListing(TEEListing* listing) {
+    state().currentListing = listing;
+}
+
+QWidget* TPropertyEditor::EntryParent() {
+    return state().entryParent.data();
+}
+
+void TPropertyEditor::SetForm(TPropertyForm* form) {
+    state().form = form;
+}
+
+TPropertyForm* TPropertyEditor::Form() {
+    return state().form.data();
+}
+
+void TPropertyEditor::SetPanel(QWidget* panel) {
+    state().panel = panel;
+}
+
+QWidget* TPropertyEditor::Panel() {
+    return state().panel.data();
+}
+
+void TPropertyEditor::Reset() {
+    EditorState& s = state();
+    s.listings.fill(nullptr);
+    s.currentListing = nullptr;
+    s.entryParent = nullptr;
+    s.form = nullptr;
+    s.panel = nullptr;
+    s_currentElement = nullptr;
+    s_fileLoad = nullptr;
+    CurrentKind = 0;
+    NextTop = 0;
+}
+
+bool TPropertyEditor::panelVisible() {
+    QWidget* panel = Panel();
+    if (panel == nullptr)
+        return false;
+    if (panel->isWindow() || panel->parentWidget() == nullptr)
+        return !panel->isHidden();
+    return panel->isVisibleTo(panel->parentWidget());
+}
+
+void TPropertyEditor::commitPendingEdit() {
+    // An edit box that loses the focus reports that editing is done and commits
+    // its text to the element it was showing.
+    if (TEEListing* listing = Listing(CurrentKind))
+        listing->ScrollBox()->setFocus(Qt::OtherFocusReason);
+}
+
+void TPropertyEditor::ShowElement(TGXElement* element) {
+    if (element == nullptr)
+        return;
+    // A text still being typed belongs to the element shown so far, not to the
+    // next one: commit it before the entries change hands.
+    if (panelVisible() && CurrentElement() != element)
+        commitPendingEdit();
+    if (QWidget* panel = Panel())
+        panel->show();
+    s_currentElement = element;
+    if (TEEListing* previous = Listing(CurrentKind))
+        previous->ScrollBox()->hide();
+    CurrentKind = element->Kind;
+    TEEListing* listing = Listing(CurrentKind);
+    if (listing == nullptr) {
+        if (ShowMessage)
+            ShowMessage(QString::fromUtf8(kMissingListingMessage));
+        return;
+    }
+    for (TEEEintrag* entry : listing->Entries)
+        entry->Update(*element);
+    listing->FitContent();
+    listing->ScrollBox()->show();
+}
+
+void TPropertyEditor::HidePanel() {
+    if (!panelVisible())
+        return;
+    commitPendingEdit();
+    Panel()->hide();
+}
+
+void TPropertyEditor::RefreshEntries() {
+    TEEListing* listing = Listing(CurrentKind);
+    TGXElement* element = CurrentElement();
+    if (listing == nullptr || element == nullptr)
+        return;
+    for (TEEEintrag* entry : listing->Entries)
+        entry->Update(*element);
+}
+
+void TPropertyEditor::ArrangeEntries() {
+    TEEListing* listing = Listing(CurrentKind);
+    if (listing == nullptr)
+        return;
+    int top = 0;
+    for (TEEEintrag* entry : listing->Entries) {
+        if (entry->isHidden())
+            continue;
+        entry->move(entry->x(), top);
+        top += entry->height();
+    }
+    listing->FitContent();
+}
+
+} // namespace gaugix
