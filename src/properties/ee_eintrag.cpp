@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cassert>
 
 namespace gaugix {
@@ -49,7 +50,10 @@ QLineEdit* TEEEintrag::MakeEdit(int left, int top, int width, int height) {
 
 QCheckBox* TEEEintrag::MakeCheckBox(const QString& text, int left, int top, int width, int height) {
     auto* box = new QCheckBox(text, this);
-    box->setGeometry(left, top, width, height);
+    // A caption like "Zeigen" may need more than the given width in a wider font;
+    // the row has the room, and a clipped caption would be unreadable.
+    const int needed = std::min(box->sizeHint().width(), kWidth - left);
+    box->setGeometry(left, top, std::max(width, needed), height);
     return box;
 }
 

@@ -47,6 +47,11 @@ TEEEBeschreibung::TEEEBeschreibung(int height, const std::string& text) : m_text
     m_textBox->setPlainText(shown);
     setFixedHeight(height);
     TPropertyEditor::NextTop += height;
+    // Disabled so it takes no focus and no typing, but kept as readable as a caption.
+    QPalette palette = m_textBox->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     palette.color(QPalette::Active, QPalette::WindowText));
+    m_textBox->setPalette(palette);
     setEnabled(false);
     Listing()->FitContent();
 }

@@ -3,18 +3,31 @@
 #include "property_editor.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QVBoxLayout>
 
 namespace gaugix {
 
 namespace {
+// The rows place their inputs at x = 140, which leaves Segoe UI's longest captions
+// room to spare. Where Segoe UI is missing the inherited family stands in, a size
+// smaller if it runs wider, so no caption reaches into the input column.
+constexpr int kCaptionRoom = 125;
+constexpr int kSmallestFallbackPixels = 11;
+constexpr const char* kLongestCaption = "Nachkommastellen";
+
 QFont panelFont(const QFont& inherited) {
-    // Segoe UI is not everywhere; the inherited family at the same pixel size
-    // keeps the rows' geometry working.
     QFont font = inherited;
-    if (QFontDatabase::hasFamily("Segoe UI"))
-        font.setFamily("Segoe UI");
     font.setPixelSize(TPropertyForm::kFontPixels);
+    if (QFontDatabase::hasFamily("Segoe UI")) {
+        font.setFamily("Segoe UI");
+        return font;
+    }
+    for (int pixels = TPropertyForm::kFontPixels; pixels > kSmallestFallbackPixels; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(kLongestCaption) <= kCaptionRoom)
+            break;
+    }
     return font;
 }
 } // namespace

@@ -14,6 +14,7 @@
 #include "properties/ee_number_entries.h"
 #include "properties/ee_text_entries.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -497,6 +498,8 @@ TEST_F(InstrumentListingTest, ListingScrollsVerticallyOnly) {
     TPropertyEditor::ShowElement(display);
     QScrollArea* box = TPropertyEditor::Listing(kNumericDisplay)->ScrollBox();
     EXPECT_FALSE(box->isHidden());
+    QApplication::processEvents(); // the form lays out the shown box
+    EXPECT_TRUE(box->verticalScrollBar()->isVisible());
     EXPECT_GT(box->verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_LE(box->widget()->width(), box->viewport()->width());
