@@ -107,9 +107,9 @@ void TPropertyEditor::commitPendingEdit() {
 void TPropertyEditor::ShowElement(TGXElement* element) {
     if (element == nullptr)
         return;
-    // A text still being typed belongs to the element shown so far, not to the
-    // next one: commit it before the entries change hands.
-    if (panelVisible() && CurrentElement() != element)
+    // A text still being typed belongs to the element shown so far: commit it
+    // before the entries are refilled (and perhaps change hands).
+    if (panelVisible())
         commitPendingEdit();
     if (QWidget* panel = Panel())
         panel->show();

@@ -491,6 +491,13 @@ TEST_F(InstrumentListingTest, TextTypedForOneInstrumentNeverReachesTheNextShown)
     EXPECT_EQ(first->GetDenom(), "Erste");
     EXPECT_EQ(second->GetDenom(), "");
     EXPECT_EQ(name->Edit()->text(), "");
+
+    // Marking the shown instrument again keeps what was typed, too.
+    name->Edit()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(name->Edit(), "Zweite");
+    TPropertyEditor::ShowElement(second);
+    EXPECT_EQ(second->GetDenom(), "Zweite");
+    EXPECT_EQ(name->Edit()->text(), "Zweite");
 }
 
 TEST_F(InstrumentListingTest, ListingScrollsVerticallyOnly) {
