@@ -1,0 +1,26 @@
+// The program's own pictures, drawn in code: the project and About buttons, the
+// glyphs of the manual entry buttons ("eingang", "ausgang4") and of the big
+// buttons on the edit and interface pages.
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+
+namespace gaugix::icons {
+
+// Icon-button pictures of size x size on a background of the given colour, which
+// the button treats as transparent.
+QPixmap New(int size, const QColor& background);
+QPixmap Open(int size, const QColor& background);
+QPixmap SaveAs(int size, const QColor& background);
+QPixmap Save(int size, const QColor& background);
+QPixmap About(int size, const QColor& background);
+
+// Glyphs on a transparent background.
+QPixmap Receive(int size); // "eingang": an arrow into a box
+QPixmap Send(int size);    // "ausgang4": an arrow out of a box
+QPixmap Delete(int size);
+QPixmap Serial(int size);
+QPixmap Udp(int size);
+
+} // namespace gaugix::icons

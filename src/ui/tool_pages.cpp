@@ -1,0 +1,265 @@
+#include "tool_pages.h"
+
+#include "elements/colors.h"
+#include "elements/gx_element.h"
+#include "shape_widget.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+
+namespace gaugix {
+
+namespace {
+
+constexpr uint32_t kCaptionColor = 0x686868;
+constexpr uint32_t kSeparatorColor = 0xC0C0C0;
+constexpr uint32_t kFrameFill = 0xE4E4E4;
+constexpr uint32_t kFrameLine = 0x828282;
+constexpr int kRowTop = 18;    // first row of buttons
+constexpr int kRow2Top = 52;   // second row
+constexpr int kRowHeight = 30; // ordinary buttons
+constexpr int kBigHeight = 65; // buttons with a glyph above the caption
+
+// A page without a parent yet; the notebook adopts the pages in tab order.
+QWidget* makePage(uint32_t color) {
+    auto* page = new QWidget;
+    page->setAutoFillBackground(true);
+    QPalette palette = page->palette();
+    palette.setColor(QPalette::Window, ToQColor(color));
+    page->setPalette(palette);
+    return page;
+}
+
+// The small grey caption above a group of tools.
+void addCaption(QWidget* page, const QString& text, int left, int width) {
+    auto* label = new QLabel(text, page);
+    QFont font = label->font();
+    font.setPixelSize(12);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(kCaptionColor));
+    label->setPalette(palette);
+    label->setGeometry(left, 1, width, 16);
+}
+
+void addSeparator(QWidget* page, int x) {
+    auto* line = new ShapeWidget(page, kSeparatorColor);
+    line->setGeometry(x, 4, 1, 82);
+}
+
+QPushButton* addButton(QWidget* page, const QString& text, const QRect& bounds) {
+    auto* button = new QPushButton(text, page);
+    button->setGeometry(bounds);
+    return button;
+}
+
+QToolButton* addBigButton(QWidget* page, const QString& text, const QRect& bounds) {
+    auto* button = new QToolButton(page);
+    button->setText(text);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setIconSize(QSize(32, 32));
+    button->setGeometry(bounds);
+    return button;
+}
+
+// A check box on a framed background; the frame's line may carry a state colour.
+QCheckBox* addFramedCheck(QWidget* page, const QString& text, const QRect& bounds,
+                          ShapeWidget** frame) {
+    auto* shape = new ShapeWidget(page, kFrameFill, kFrameLine);
+    shape->setGeometry(bounds);
+    auto* check = new QCheckBox(text, page);
+    check->setGeometry(bounds.adjusted(8, 3, -3, -3));
+    if (frame != nullptr)
+        *frame = shape;
+    return check;
+}
+
+// Help texts are read-only, borderless and disabled, but must stay readable.
+QPlainTextEdit* addHelp(QWidget* page, const QStringList& lines, const QRect& bounds) {
+    auto* memo = new QPlainTextEdit(page);
+    memo->setFrameShape(QFrame::NoFrame);
+    memo->setReadOnly(true);
+    memo->setPlainText(lines.join('\n'));
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette palette = memo->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, ToQColor(kFrameFill));
+        palette.setColor(group, QPalette::Text, QColor(0x40, 0x40, 0x40));
+    }
+    memo->setPalette(palette);
+    memo->setGeometry(bounds);
+    memo->setEnabled(false);
+    return memo;
+}
+
+QLabel* addLabel(QWidget* page, const QString& text, const QRect& bounds) {
+    auto* label = new QLabel(text, page);
+    label->setGeometry(bounds);
+    return label;
+}
+
+} // namespace
+
+ToolPages::ToolPages(QStackedWidget* notebook) {
+    buildRunPage();
+    buildEditPage();
+    buildConsolePage();
+    buildTermPage();
+    buildInterfacePage();
+    // Added in tab order: the page index is the tab index.
+    for (QWidget* page : {PageRun, PageEdit, PageConsole, PageTerm, PageInterface})
+        notebook->addWidget(page);
+}
+
+void ToolPages::buildRunPage() {
+    PageRun = makePage(kRunPageColor);
+    QWidget* p = PageRun;
+    addCaption(p, QStringLiteral("Schnittstelle"), 16, 120);
+    ButtonConnect = addButton(p, QStringLiteral("Verbinden"), {16, kRowTop, 112, kRowHeight});
+    ButtonDisconnect = addButton(p, QStringLiteral("Trennen"), {16, kRow2Top, 112, kRowHeight});
+    addSeparator(p, 144);
+
+    addCaption(p, QStringLiteral("Instrumente"), 160, 120);
+    ButtonValReset = addButton(p, QStringLiteral("Werte löschen"), {160, kRowTop, 112, kRowHeight});
+    addSeparator(p, 288);
+
+    addCaption(p, QStringLiteral("Manuelle Befehle"), 304, 200);
+    addLabel(p, QStringLiteral("Eingang"), {304, 24, 54, 22});
+    PanelRecvSimu = new QWidget(p);
+    PanelRecvSimu->setGeometry(362, 17, 125, 4);
+    EditSimulateRecv = new QLineEdit(QStringLiteral("#1F10;"), p);
+    EditSimulateRecv->setGeometry(362, 22, 125, 24);
+    BitBtnRecvSimu = addButton(p, QString(), {492, kRowTop, 30, 30});
+    BitBtnRecvSimu->setIconSize(QSize(26, 26));
+
+    addLabel(p, QStringLiteral("Ausgang"), {304, 58, 54, 22});
+    PanelSendSimu = new QWidget(p);
+    PanelSendSimu->setGeometry(362, 51, 125, 4);
+    EditSimulateSend = new QLineEdit(QStringLiteral("#25STest;"), p);
+    EditSimulateSend->setGeometry(362, 56, 125, 24);
+    BitBtnSendSimu = addButton(p, QString(), {492, kRow2Top, 30, 30});
+    BitBtnSendSimu->setIconSize(QSize(26, 26));
+    addSeparator(p, 538);
+
+    addCaption(p, QStringLiteral("Anzeige"), 554, 120);
+    CheckBoxCompileState =
+        addFramedCheck(p, QStringLiteral("Kompilierstatus"), {554, kRowTop, 140, 30}, nullptr);
+}
+
+void ToolPages::buildEditPage() {
+    PageEdit = makePage(kNotebookColor);
+    QWidget* p = PageEdit;
+    addCaption(p, QStringLiteral("Bearbeiten"), 8, 90);
+    ButtonDelete = addBigButton(p, QStringLiteral("Entfernen"), {8, kRowTop, 80, kBigHeight});
+    addSeparator(p, 96);
+
+    addCaption(p, QStringLiteral("Instrumente Hinzufügen"), 104, 250);
+    struct AddButton {
+        int Kind;
+        const char* Caption;
+    };
+    // Top row, then bottom row, as the page shows them.
+    const AddButton top[] = {{kAnalogDisplay, "+ Analoganzeige"},
+                             {kTimeChart, "+ Zeitdiagramm"},
+                             {kRemoteLabel, "+ Fernanzeige"},
+                             {kPushButton, "+ Taster"},
+                             {kLed, "+ LED"},
+                             {kFileRecorder, "+ Dateischreiber"}};
+    const AddButton bottom[] = {{kNumericDisplay, "+ Digitalanzeige"},
+                                {kMultiTimeChart, "+ Mehrfachzeitdia"},
+                                {kStringSend, "+ Zeichenausgabe"},
+                                {kSwitchBar, "+ Schalter"},
+                                {kPicture, "+ Bildanzeige"}};
+    int column = 0;
+    for (const AddButton& b : top)
+        AddButtons[b.Kind - 1] = addButton(p, QString::fromUtf8(b.Caption),
+                                           {104 + 122 * column++, kRowTop, 118, kRowHeight});
+    column = 0;
+    for (const AddButton& b : bottom)
+        AddButtons[b.Kind - 1] = addButton(p, QString::fromUtf8(b.Caption),
+                                           {104 + 122 * column++, kRow2Top, 118, kRowHeight});
+    addSeparator(p, 842);
+
+    addCaption(p, QStringLiteral("Hilfsmittel"), 850, 100);
+    Button6 = addButton(p, QStringLiteral("Kanalliste"), {850, kRowTop, 96, kRowHeight});
+}
+
+void ToolPages::buildConsolePage() {
+    PageConsole = makePage(kNotebookColor);
+    QWidget* p = PageConsole;
+    addCaption(p, QStringLiteral("Aktion"), 8, 120);
+    CheckBox2 =
+        addFramedCheck(p, QStringLiteral("Konsole aktiv"), {8, kRowTop, 130, 30}, &StatusFrame1);
+    ButtonClear1 = addButton(p, QStringLiteral("Anzeige Löschen"), {8, kRow2Top, 130, kRowHeight});
+    addSeparator(p, 146);
+
+    addCaption(p, QStringLiteral("Schnittstelle"), 154, 120);
+    ButtonConnect2 = addButton(p, QStringLiteral("Verbinden"), {154, kRowTop, 112, kRowHeight});
+    ButtonDisconnect2 = addButton(p, QStringLiteral("Trennen"), {154, kRow2Top, 112, kRowHeight});
+    addSeparator(p, 274);
+
+    addCaption(p, QStringLiteral("Hilfe"), 282, 120);
+    ConsoleHelp = addHelp(
+        p,
+        {QStringLiteral("Wenn aktiviert, zeigt die Konsole alle Werte und Zeichenketten an, die "
+                        "über Kanal 0 eingehen. Kanal 0 ist reserviert für die Konsole."),
+         QStringLiteral("Zeilenumbrüche werden mit \"\\n\" erzeugt."),
+         QStringLiteral(
+             "Bsp: \"#0F12,3;\" (=\"12,3\") oder \"#0SEins\\n;\" (=\"Eins\" mit Umbruch)")},
+        {282, kRowTop, 664, 70});
+}
+
+void ToolPages::buildTermPage() {
+    PageTerm = makePage(kNotebookColor);
+    QWidget* p = PageTerm;
+    addCaption(p, QStringLiteral("Aktion"), 8, 120);
+    CheckBox1 =
+        addFramedCheck(p, QStringLiteral("Terminal aktiv"), {8, kRowTop, 130, 30}, &StatusFrame);
+    ButtonClear = addButton(p, QStringLiteral("Anzeige Löschen"), {8, kRow2Top, 130, kRowHeight});
+    addSeparator(p, 146);
+
+    addCaption(p, QStringLiteral("Schnittstelle"), 154, 120);
+    ButtonConnect1 = addButton(p, QStringLiteral("Verbinden"), {154, kRowTop, 112, kRowHeight});
+    ButtonDisconnect1 = addButton(p, QStringLiteral("Trennen"), {154, kRow2Top, 112, kRowHeight});
+    addSeparator(p, 274);
+
+    addCaption(p, QStringLiteral("Hilfe"), 282, 120);
+    TermHelp = addHelp(
+        p,
+        {QStringLiteral("Wenn aktiviert, zeigt das Terminal alle eingehenden Zeichen jener "
+                        "Schnittstelle an, welche in der Schnittstellenliste an erster Stelle "
+                        "steht."),
+         QStringLiteral("Gültige Befehle werden im rechten Fenster aufgelistet."),
+         QStringLiteral(
+             "Das 'x' zeigt an, dass der Befehl an ein Instrument weitergeleitet wurde.")},
+        {282, kRowTop, 664, 70});
+}
+
+void ToolPages::buildInterfacePage() {
+    PageInterface = makePage(kNotebookColor);
+    QWidget* p = PageInterface;
+    addCaption(p, QStringLiteral("Bearbeiten"), 8, 90);
+    BitBtnEntf = addBigButton(p, QStringLiteral("Entfernen"), {8, kRowTop, 90, kBigHeight});
+    addSeparator(p, 106);
+
+    addCaption(p, QStringLiteral("Schnittstelle Hinzufügen"), 114, 250);
+    BitBtnCom = addBigButton(p, QStringLiteral("Serielle"), {114, kRowTop, 122, kBigHeight});
+    BitBtnUDP = addBigButton(p, QStringLiteral("UDP-Verbindung"), {240, kRowTop, 122, kBigHeight});
+    addSeparator(p, 370);
+
+    addCaption(p, QStringLiteral("Hilfe"), 378, 120);
+    InterfaceHelp =
+        addHelp(p,
+                {QStringLiteral("Es können mehrere Schnittstellen eingerichtet werden. Diese "
+                                "müssen allerdings auch verfügbar sein, sonst wird keine der "
+                                "Verbindungen aufgebaut.")},
+                {378, kRowTop, 568, 70});
+}
+
+} // namespace gaugix
