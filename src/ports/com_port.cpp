@@ -5,7 +5,9 @@
 namespace gaugix {
 
 TComPort::TComPort(PortList& list, const PortEnvironment& environment)
-    : TGXPort(list, environment) {}
+    : TGXPort(list, environment) {
+    FileSet = ClassFileSet;
+}
 
 TComPort::~TComPort() {
     Disconnect();

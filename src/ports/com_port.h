@@ -5,6 +5,7 @@
 #include "com_thread.h"
 #include "port_thread.h"
 #include "ports/port.h"
+#include "project/file_object.h"
 
 #include <QObject>
 #include <QStringList>
@@ -14,7 +15,7 @@
 
 namespace gaugix {
 
-class TComPort : public QObject, public TGXPort {
+class TComPort : public QObject, public TGXPort, public FileObject {
     Q_OBJECT
 public:
     TComPort(PortList& list, const PortEnvironment& environment);
@@ -45,6 +46,9 @@ public:
     // The names of the serial ports present on this computer. Pseudo-terminals are not
     // among them; a typed device path works all the same.
     static QStringList AvailablePorts();
+
+    // The file set of the kind, once registered; every new port takes it as FileSet.
+    static inline TFLSet* ClassFileSet = nullptr;
 
 signals:
     // A read error for the user ("LastError:" and the code), delivered on the GUI thread.

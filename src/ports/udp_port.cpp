@@ -3,7 +3,9 @@
 namespace gaugix {
 
 TUDPPort::TUDPPort(PortList& list, const PortEnvironment& environment)
-    : TGXPort(list, environment) {}
+    : TGXPort(list, environment) {
+    FileSet = ClassFileSet;
+}
 
 TUDPPort::~TUDPPort() {
     Disconnect();

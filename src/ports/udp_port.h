@@ -5,13 +5,14 @@
 
 #include "port_thread.h"
 #include "ports/port.h"
+#include "project/file_object.h"
 #include "udp_thread.h"
 
 #include <string>
 
 namespace gaugix {
 
-class TUDPPort : public TGXPort {
+class TUDPPort : public TGXPort, public FileObject {
 public:
     TUDPPort(PortList& list, const PortEnvironment& environment);
     ~TUDPPort() override;
@@ -32,6 +33,9 @@ public:
     void SetClientIp(const std::string& ip) { m_settings.ClientIp = ip; }
     const std::string& ClientPort() const { return m_settings.ClientPort; }
     void SetClientPort(const std::string& port) { m_settings.ClientPort = port; }
+
+    // The file set of the kind, once registered; every new port takes it as FileSet.
+    static inline TFLSet* ClassFileSet = nullptr;
 
 private:
     UdpSettings m_settings;

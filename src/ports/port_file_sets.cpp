@@ -1,0 +1,46 @@
+#include "port_file_sets.h"
+
+#include "com_port.h"
+#include "project/file_load.h"
+#include "project/file_set_builder.h"
+#include "udp_port.h"
+
+namespace gaugix {
+
+TFLSet& RegisterComPortFileSet(TFileLoad& loader, PortList& list,
+                               const PortEnvironment& environment) {
+    TFLSet& set = loader.AddSet("GXCOMPORT", [&list, environment]() -> FileObject* {
+        return new TComPort(list, environment); // the list owns it
+    });
+    TComPort::ClassFileSet = &set;
+    FileSetBuilder<TComPort> b(set);
+    b.String("port", &TComPort::PortName, &TComPort::SetPortName);
+    b.Integer("baudrate", &TComPort::BaudRate, &TComPort::SetBaudRate);
+    b.Integer("databit", &TComPort::DataBits, &TComPort::SetDataBits);
+    // One letter saved as a text; loading takes its first character and leaves the
+    // parity as it was when the text is empty.
+    b.String(
+        "parity", [](const TComPort& port) { return std::string(1, port.Parity()); },
+        [](TComPort& port, const std::string& text) {
+            if (!text.empty())
+                port.SetParity(text.front());
+        });
+    b.Integer("stopbit", &TComPort::StopBits, &TComPort::SetStopBits);
+    return set;
+}
+
+TFLSet& RegisterUdpPortFileSet(TFileLoad& loader, PortList& list,
+                               const PortEnvironment& environment) {
+    TFLSet& set = loader.AddSet("GXUDPPORT", [&list, environment]() -> FileObject* {
+        return new TUDPPort(list, environment); // the list owns it
+    });
+    TUDPPort::ClassFileSet = &set;
+    FileSetBuilder<TUDPPort> b(set);
+    b.String("ip", &TUDPPort::LocalIp, &TUDPPort::SetLocalIp);
+    b.String("port", &TUDPPort::LocalPort, &TUDPPort::SetLocalPort);
+    b.String("clientIp", &TUDPPort::ClientIp, &TUDPPort::SetClientIp);
+    b.String("clientPort", &TUDPPort::ClientPort, &TUDPPort::SetClientPort);
+    return set;
+}
+
+} // namespace gaugix

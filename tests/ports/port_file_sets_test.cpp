@@ -1,0 +1,100 @@
+#include "com_port.h"
+#include "port_file_sets.h"
+#include "ports/port_list.h"
+#include "project/file_load.h"
+#include "protocol/terminal.h"
+#include "udp_port.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace gaugix::test {
+namespace {
+
+class PortFileSetsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        RegisterComPortFileSet(loader, ports, PortEnvironment{&terminal, nullptr});
+        RegisterUdpPortFileSet(loader, ports, PortEnvironment{&terminal, nullptr});
+    }
+
+    std::string save() {
+        std::vector<TFileLoad::SaveItem> items;
+        for (TGXPort* port : ports.Ports())
+            items.push_back({port->FileSet, dynamic_cast<FileObject*>(port)});
+        std::ostringstream out;
+        loader.WriteProject(out, items);
+        return out.str();
+    }
+
+    void load(const std::string& text) {
+        std::istringstream in(text);
+        loader.ReadProject(in);
+    }
+
+    TTerminal terminal;
+    PortList ports;
+    TFileLoad loader;
+};
+
+TEST_F(PortFileSetsTest, PortsSaveAndLoadInListOrderWithTheirSettings) {
+    auto* first = new TComPort(ports, PortEnvironment{&terminal, nullptr});
+    first->SetPortName("/dev/ttyUSB1");
+    first->SetBaudRate(9600);
+    first->SetDataBits(7);
+    first->SetParity('E');
+    first->SetStopBits(2);
+    auto* udp = new TUDPPort(ports, PortEnvironment{&terminal, nullptr});
+    udp->SetLocalIp("10.0.0.1");
+    udp->SetLocalPort("16000");
+    udp->SetClientIp("10.0.0.2");
+    udp->SetClientPort("16001");
+    new TComPort(ports, PortEnvironment{&terminal, nullptr}); // defaults
+
+    const std::string saved = save();
+    ports.RemoveAll();
+    load(saved);
+
+    ASSERT_EQ(ports.Count(), 3);
+    auto* c1 = dynamic_cast<TComPort*>(ports.Ports()[0]);
+    auto* u = dynamic_cast<TUDPPort*>(ports.Ports()[1]);
+    auto* c2 = dynamic_cast<TComPort*>(ports.Ports()[2]);
+    ASSERT_TRUE(c1 && u && c2) << saved;
+    EXPECT_EQ(c1->PortName(), "/dev/ttyUSB1");
+    EXPECT_EQ(c1->BaudRate(), 9600);
+    EXPECT_EQ(c1->DataBits(), 7);
+    EXPECT_EQ(c1->Parity(), 'E');
+    EXPECT_EQ(c1->StopBits(), 2);
+    EXPECT_EQ(u->LocalIp(), "10.0.0.1");
+    EXPECT_EQ(u->LocalPort(), "16000");
+    EXPECT_EQ(u->ClientIp(), "10.0.0.2");
+    EXPECT_EQ(u->ClientPort(), "16001");
+    EXPECT_EQ(c2->PortName(), "COM5");
+    EXPECT_EQ(c2->BaudRate(), 115200);
+    EXPECT_EQ(c2->Parity(), 'N');
+    EXPECT_EQ(save(), saved); // and it saves back to the same text
+}
+
+TEST_F(PortFileSetsTest, KeysAreWrittenInTheirFixedOrder) {
+    new TComPort(ports, PortEnvironment{&terminal, nullptr});
+    new TUDPPort(ports, PortEnvironment{&terminal, nullptr});
+    std::istringstream lines(save());
+    std::vector<std::string> keys;
+    for (std::string line; std::getline(lines, line);)
+        keys.push_back(line.substr(0, line.find_first_of(" \r")));
+    EXPECT_EQ(keys, (std::vector<std::string>{"GXCOMPORT", "port", "baudrate", "databit", "parity",
+                                              "stopbit", "GXUDPPORT", "ip", "port", "clientIp",
+                                              "clientPort"}));
+}
+
+TEST_F(PortFileSetsTest, ParityTakesTheFirstCharacterAndAnEmptyTextKeepsIt) {
+    load("GXCOMPORT\nparity \"Odd\"\n");
+    load("GXCOMPORT\nparity \"\"\n");
+    ASSERT_EQ(ports.Count(), 2);
+    EXPECT_EQ(dynamic_cast<TComPort*>(ports.Ports()[0])->Parity(), 'O');
+    EXPECT_EQ(dynamic_cast<TComPort*>(ports.Ports()[1])->Parity(), 'N');
+}
+
+} // namespace
+} // namespace gaugix::test
