@@ -1,0 +1,90 @@
+#include "connection_view.h"
+
+#include "app_context.h"
+#include "main_form.h"
+#include "shape_widget.h"
+#include "terminal_sheet.h"
+#include "tool_pages.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+namespace gaugix {
+
+ConnectionView::ConnectionView(TMainForm& form, AppContext& context)
+    : QObject(&form), m_form(form), m_context(context) {
+    m_displayTimer.setInterval(kDisplayInterval);
+    connect(&m_displayTimer, &QTimer::timeout, this, [this] { m_context.Terminal.DisplayTick(); });
+    m_loopTimer.setInterval(kLoopInterval);
+    connect(&m_loopTimer, &QTimer::timeout, this, [this] {
+        m_context.Terminal.LoopPass();
+        // The command list of the terminal page follows while connected.
+        if (m_form.TerminalSheet != nullptr && m_form.TerminalSheet->isVisible())
+            m_form.TerminalSheet->RefreshCommands();
+    });
+}
+
+void ConnectionView::ShowStatus(std::string_view text, uint32_t colour) {
+    m_form.StatusLabel->setText(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    m_form.ConnectStatus3->SetBrushColor(colour);
+}
+
+void ConnectionView::ShowAlive(bool visible) {
+    m_form.Alive->setVisible(visible);
+}
+
+void ConnectionView::ColourAlive(uint32_t colour) {
+    m_form.Alive->SetBrushColor(colour);
+}
+
+void ConnectionView::ProcessPendingMessages() {
+    // Paint "Verbinden..." before the ports are opened. User input waits: a click
+    // now would run in the middle of the connect sequence.
+    m_form.StatusLabel->repaint();
+    m_form.ConnectStatus3->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void ConnectionView::EnableDisplayTimer(bool enabled) {
+    if (enabled)
+        m_displayTimer.start();
+    else
+        m_displayTimer.stop();
+}
+
+void ConnectionView::EnableLoopTimer(bool enabled) {
+    if (enabled)
+        m_loopTimer.start();
+    else
+        m_loopTimer.stop();
+}
+
+void ConnectionView::StreamStart() {
+    m_context.Elements.StreamStart();
+}
+
+void ConnectionView::StreamStop() {
+    m_context.Elements.StreamStop();
+}
+
+void ConnectionView::HideCompileStateAll() {
+    m_context.Elements.HideCompileStateAll();
+}
+
+void ConnectionView::ShowViewStates() {
+    const bool connected = m_context.Terminal.Connected.load();
+    m_form.Tools->StatusFrame->SetPenColor(m_context.Term.ShowState(connected));
+    m_form.Tools->StatusFrame1->SetPenColor(m_context.Cons.ShowState(connected));
+}
+
+void ConnectionView::RedrawDisplayElements() {
+    m_context.Elements.RedrawDisplayElements();
+}
+
+void ConnectionView::ShowRawLines(const std::vector<std::string>& lines) {
+    if (m_form.TerminalSheet != nullptr)
+        m_form.TerminalSheet->ShowRawLines(lines);
+}
+
+} // namespace gaugix

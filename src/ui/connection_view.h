@@ -1,0 +1,46 @@
+// What the terminal's connect and disconnect sequence shows and drives in the main
+// window: the status text and colour, the heartbeat dot, the 400 ms display timer,
+// the 10 ms connected loop, the instruments and the terminal and console views.
+#pragma once
+
+#include "protocol/connection_observer.h"
+
+#include <QObject>
+#include <QTimer>
+
+namespace gaugix {
+
+struct AppContext;
+class TMainForm;
+
+class ConnectionView : public QObject, public ConnectionObserver {
+public:
+    static constexpr int kDisplayInterval = 400; // ms
+    static constexpr int kLoopInterval = 10;     // ms
+
+    ConnectionView(TMainForm& form, AppContext& context);
+
+    void ShowStatus(std::string_view text, uint32_t colour) override;
+    void ShowAlive(bool visible) override;
+    void ColourAlive(uint32_t colour) override;
+    void ProcessPendingMessages() override;
+    void EnableDisplayTimer(bool enabled) override;
+    void EnableLoopTimer(bool enabled) override;
+    void StreamStart() override;
+    void StreamStop() override;
+    void HideCompileStateAll() override;
+    void ShowViewStates() override;
+    void RedrawDisplayElements() override;
+    void ShowRawLines(const std::vector<std::string>& lines) override;
+
+    bool DisplayTimerActive() const { return m_displayTimer.isActive(); }
+    bool LoopTimerActive() const { return m_loopTimer.isActive(); }
+
+private:
+    TMainForm& m_form;
+    AppContext& m_context;
+    QTimer m_displayTimer;
+    QTimer m_loopTimer;
+};
+
+} // namespace gaugix

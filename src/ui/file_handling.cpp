@@ -1,0 +1,143 @@
+#include "file_handling.h"
+
+#include "app_context.h"
+#include "elements/edit_panel.h"
+#include "elements/gx_element.h"
+#include "interface_sheet.h"
+#include "main_form.h"
+#include "properties/property_editor.h"
+#include "run_sheet.h"
+#include "tab_bar.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace gaugix {
+
+DialogHooks DialogHooks::Platform() {
+    DialogHooks hooks;
+    auto ask = [](QWidget* parent, const FileDialogSpec& spec, bool save) {
+        QFileDialog dialog(parent, spec.Title, spec.Directory, spec.Filter);
+        if (save) {
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setFileMode(QFileDialog::AnyFile);
+            dialog.setDefaultSuffix(spec.DefaultSuffix);
+            // As the platform does by default: no question before overwriting.
+            dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+        } else {
+            dialog.setAcceptMode(QFileDialog::AcceptOpen);
+            dialog.setFileMode(QFileDialog::ExistingFile);
+        }
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
+    };
+    hooks.OpenFileName = [ask](QWidget* parent, const FileDialogSpec& spec) {
+        return ask(parent, spec, false);
+    };
+    hooks.SaveFileName = [ask](QWidget* parent, const FileDialogSpec& spec) {
+        return ask(parent, spec, true);
+    };
+    hooks.Message = [](QWidget* parent, const QString& text) {
+        QMessageBox::information(parent, QStringLiteral("Gaugix"), text);
+    };
+    return hooks;
+}
+
+TFileHandling::TFileHandling(TMainForm& form, AppContext& context, DialogHooks hooks)
+    : QObject(&form), m_form(form), m_context(context), m_hooks(std::move(hooks)),
+      m_startDirectory(QDir::currentPath()) {}
+
+FileDialogSpec TFileHandling::OpenDialog() const {
+    return {QStringLiteral("Öffnen"), QStringLiteral("Gaugix Projekt (*.gaux)"), m_startDirectory,
+            QString()};
+}
+
+FileDialogSpec TFileHandling::SaveDialog() const {
+    return {QStringLiteral("Speichern unter"), QStringLiteral("Gaugix Projekt (*.gaux)"),
+            m_startDirectory, QStringLiteral("gaux")};
+}
+
+void TFileHandling::selectEditPage() {
+    if (m_form.TabBar != nullptr)
+        m_form.TabBar->SetActive(1);
+}
+
+void TFileHandling::NewProject() {
+    m_context.Terminal.Disconnect();
+    if (m_form.EditPanel != nullptr)
+        m_form.EditPanel->UnmarkAll();
+    TPropertyEditor::HidePanel();
+    QWidget* canvas = m_form.RunSheet != nullptr ? m_form.RunSheet->Canvas() : nullptr;
+    if (canvas != nullptr)
+        canvas->hide();
+    if (m_form.InterfaceSheet != nullptr)
+        m_form.InterfaceSheet->HideSettings();
+    m_context.Ports.RemoveAll();
+    if (m_form.InterfaceSheet != nullptr)
+        m_form.InterfaceSheet->RefreshCaptions();
+    m_context.Elements.DestroyAll();
+    if (canvas != nullptr)
+        canvas->show();
+    m_context.FileLoad.FileName.clear(); // ProjectDir stays
+    selectEditPage();
+}
+
+void TFileHandling::OpenProject() {
+    const QString fileName = m_hooks.OpenFileName(&m_form, OpenDialog());
+    if (fileName.isEmpty())
+        return;
+    OpenProjectFile(fileName);
+}
+
+void TFileHandling::OpenProjectFile(const QString& fileName) {
+    NewProject();
+    m_context.FileLoad.SetProjectFile(fileName.toStdString());
+    const bool loaded = m_context.FileLoad.LoadProject();
+    if (m_form.InterfaceSheet != nullptr)
+        m_form.InterfaceSheet->RefreshCaptions();
+    // The project stays empty; FileName keeps the chosen name.
+    if (!loaded)
+        m_hooks.Message(&m_form, QString::fromUtf8(kOpenError));
+    selectEditPage();
+}
+
+void TFileHandling::SaveProjectAs() {
+    QString fileName = m_hooks.SaveFileName(&m_form, SaveDialog());
+    if (!fileName.isEmpty()) {
+        // A name typed without an extension gets the project extension.
+        if (QFileInfo(fileName).suffix().isEmpty())
+            fileName += QStringLiteral(".gaux");
+        m_context.FileLoad.SetProjectFile(fileName.toStdString());
+        saveProject();
+    }
+    TPropertyEditor::HidePanel();
+}
+
+void TFileHandling::SaveCurrentProject() {
+    if (m_context.FileLoad.FileName.empty()) {
+        SaveProjectAs();
+        return;
+    }
+    saveProject();
+    TPropertyEditor::HidePanel();
+}
+
+void TFileHandling::saveProject() {
+    std::vector<TFileLoad::SaveItem> items;
+    for (TGXPort* port : m_context.Ports.Ports())
+        if (auto* object = dynamic_cast<FileObject*>(port))
+            items.push_back({port->FileSet, object});
+    for (TGXElement* element : m_context.Elements.Elements)
+        if (!element->IsSubElement)
+            items.push_back({element->FileSet, element});
+    const bool saved = m_context.FileLoad.SaveProject(items, [this](FileObject&) {
+        m_hooks.Message(&m_form, QString::fromUtf8(TFileLoad::kMissingSetMessage));
+    });
+    if (!saved)
+        m_hooks.Message(&m_form, QString::fromUtf8(kSaveError));
+}
+
+} // namespace gaugix

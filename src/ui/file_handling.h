@@ -1,0 +1,70 @@
+// New, Open, Save and Save As of the project, with their two file dialogs and the
+// two error messages. The dialogs and message boxes go through DialogHooks so a
+// test can answer them without a modal window.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace gaugix {
+
+struct AppContext;
+class TMainForm;
+
+struct FileDialogSpec {
+    QString Title;
+    QString Filter;
+    QString Directory;
+    QString DefaultSuffix; // empty for the open dialog
+};
+
+struct DialogHooks {
+    // The chosen file, or an empty text when the user cancelled.
+    std::function<QString(QWidget* parent, const FileDialogSpec& spec)> OpenFileName;
+    std::function<QString(QWidget* parent, const FileDialogSpec& spec)> SaveFileName;
+    // A modal message box with an OK button.
+    std::function<void(QWidget* parent, const QString& text)> Message;
+
+    // The platform's dialogs and message boxes.
+    static DialogHooks Platform();
+};
+
+class TFileHandling : public QObject {
+public:
+    static constexpr const char* kOpenError = "Fehler beim Öffnen der Datei.";
+    static constexpr const char* kSaveError =
+        "Fehler beim Speichern: Datei kann nicht geöffnet werden.";
+
+    TFileHandling(TMainForm& form, AppContext& context, DialogHooks hooks);
+
+    DialogHooks& Hooks() { return m_hooks; }
+    FileDialogSpec OpenDialog() const;
+    FileDialogSpec SaveDialog() const;
+
+    // Disconnects, removes every port and instrument, forgets the file name and
+    // shows the edit page.
+    void NewProject();
+    // Asks for a file, then OpenProjectFile.
+    void OpenProject();
+    // What Open does once a file is chosen: empty the project, load the file (a
+    // failure shows kOpenError and leaves the project empty), show the edit page.
+    void OpenProjectFile(const QString& fileName);
+    void SaveProjectAs();
+    void SaveCurrentProject();
+
+private:
+    void saveProject();
+    void selectEditPage();
+
+    TMainForm& m_form;
+    AppContext& m_context;
+    DialogHooks m_hooks;
+    // Both dialogs start in the directory the program was started in.
+    QString m_startDirectory;
+};
+
+} // namespace gaugix

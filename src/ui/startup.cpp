@@ -1,0 +1,132 @@
+#include "startup.h"
+
+#include "app_context.h"
+#include "console_sheet.h"
+#include "elements/edit_panel.h"
+#include "icons.h"
+#include "instruments/instrument_kinds.h"
+#include "interface_sheet.h"
+#include "main_form.h"
+#include "port_file_sets.h"
+#include "properties/property_editor.h"
+#include "properties/property_form.h"
+#include "run_sheet.h"
+#include "sheet_select.h"
+#include "tab_bar.h"
+#include "terminal_sheet.h"
+#include "tool_pages.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+namespace gaugix {
+
+namespace {
+constexpr int kTabCount = 5;
+constexpr int kTabWidth = 100;
+} // namespace
+
+void StartUp::Run(TMainForm& form, AppContext& context, DialogHooks hooks) {
+    // The run sheet with its canvas.
+    form.RunSheet = new TRunSheet(form.Panel1);
+    form.PlaceSheet(form.RunSheet);
+    form.RunSheet->show();
+    context.Element.Canvas = form.RunSheet->Canvas();
+
+    form.SheetSelect = new TSheetSelect(form, context);
+
+    // The tab bar; tab 0 is marked active without any page switch yet.
+    auto* tabBar = new TTabBar(&form, kTabCount);
+    form.PlaceTabBar(tabBar);
+    tabBar->Captions = {QStringLiteral("Ausführen"), QStringLiteral("Bearbeiten"),
+                        QStringLiteral("Konsole"), QStringLiteral("Terminal"),
+                        QStringLiteral("Schnittstelle")};
+    tabBar->Widths.assign(kTabCount, kTabWidth);
+    tabBar->ActiveIndex = 0;
+    tabBar->SetColor(0xC0C0C0);
+    tabBar->LayoutTabs();
+    TSheetSelect* sheetSelect = form.SheetSelect;
+    tabBar->OnSelect = [sheetSelect](TTabBar& bar) { sheetSelect->TabSelected(bar); };
+    tabBar->show();
+
+    // The property panel starts closed.
+    form.PropertyForm = new TPropertyForm(form.PanelProperties);
+    form.PropertyForm->PlaceInto(form.PanelProperties);
+    TPropertyEditor::SetFileLoad(&context.FileLoad);
+    TPropertyEditor::HidePanel();
+
+    form.InterfaceSheet = new TInterfaceSheet(form.Panel1, context);
+    form.PlaceSheet(form.InterfaceSheet);
+    form.InterfaceSheet->hide();
+    form.InterfaceSheet->Init();
+
+    form.TerminalSheet = new TTerminalSheet(form.Panel1, context.Term);
+    form.PlaceSheet(form.TerminalSheet);
+    form.TerminalSheet->hide();
+    context.Term.Clear();
+    form.TerminalSheet->Clear();
+
+    form.ConsoleSheet = new TConsoleSheet(form.Panel1, context.Cons);
+    form.PlaceSheet(form.ConsoleSheet);
+    form.ConsoleSheet->hide();
+    context.Cons.Clear();
+    form.ConsoleSheet->Refresh();
+
+    // Port kinds first: a project lists its ports before its instruments.
+    RegisterComPortFileSet(context.FileLoad, context.Ports, context.PortEnv);
+    RegisterUdpPortFileSet(context.FileLoad, context.Ports, context.PortEnv);
+    form.InterfaceSheet->AddSerialPort();
+    form.InterfaceSheet->HideSettings();
+
+    InitInstrumentListings();
+    RegisterInstrumentFileSets(context.FileLoad, context.Element);
+
+    form.EditPanel = new TEditPanel(form.RunSheet->Canvas());
+    context.Element.EditPanel = form.EditPanel;
+    // Until marking comes with edit mode, a click on an instrument opens its properties.
+    QObject::connect(form.EditPanel, &TEditPanel::elementClicked, &form,
+                     [](TGXElement* element) { TPropertyEditor::ShowElement(element); });
+
+    form.FileHandling = new TFileHandling(form, context, std::move(hooks));
+
+    const int glyphSize = form.Tools->BitBtnRecvSimu->width() - 4;
+    form.Tools->BitBtnRecvSimu->setIcon(icons::Receive(glyphSize));
+    form.Tools->BitBtnRecvSimu->setIconSize(QSize(glyphSize, glyphSize));
+    form.Tools->BitBtnSendSimu->setIcon(icons::Send(glyphSize));
+    form.Tools->BitBtnSendSimu->setIconSize(QSize(glyphSize, glyphSize));
+
+    createSampleDashboard(context);
+
+    tabBar->SetActive(1);
+    form.EditPanel->RefreshAllOverlays();
+    form.RunSheet->Canvas()->update();
+
+    TMainForm* target = &form;
+    QTimer::singleShot(0, &form, [target] { SecondInit(*target); });
+}
+
+void StartUp::SecondInit(TMainForm& form) {
+    if (form.EditPanel != nullptr)
+        form.EditPanel->RefreshAllOverlays();
+    if (form.RunSheet != nullptr)
+        form.RunSheet->Canvas()->update();
+}
+
+void StartUp::createSampleDashboard(AppContext& context) {
+    // The kinds that exist so far, in the sample's order.
+    if (TGXElement* numeric = CreateInstrument(kNumericDisplay, context.Element)) {
+        numeric->SetLeftChecked(50);
+        numeric->SetTopChecked(0);
+        numeric->SetSource("#5");
+        numeric->show();
+    }
+    if (TGXElement* label = CreateInstrument(kRemoteLabel, context.Element)) {
+        label->SetLeftChecked(200);
+        label->SetTopChecked(50);
+        label->SetWidthChecked(200);
+        label->SetHeightChecked(40);
+        label->SetSource("#7");
+    }
+}
+
+} // namespace gaugix

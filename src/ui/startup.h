@@ -1,0 +1,26 @@
+// The start-up routine: creates the sheets, the tab bar, the property panel, the
+// first serial port, the kinds' registrations, the edit panel and the sample
+// dashboard in a fixed order, and ends on the edit page.
+#pragma once
+
+#include "file_handling.h"
+
+namespace gaugix {
+
+struct AppContext;
+class TMainForm;
+
+class StartUp {
+public:
+    // hooks: the dialogs TFileHandling uses (the platform's unless a test says so).
+    static void Run(TMainForm& form, AppContext& context,
+                    DialogHooks hooks = DialogHooks::Platform());
+    // At the first idle moment, once the window is laid out: the overlays show the
+    // instruments as they finally look.
+    static void SecondInit(TMainForm& form);
+
+private:
+    static void createSampleDashboard(AppContext& context);
+};
+
+} // namespace gaugix
