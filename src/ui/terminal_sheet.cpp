@@ -12,6 +12,18 @@ namespace {
 // How often the visible sheet looks for new commands; the receive threads only
 // store them, the view fetches them here.
 constexpr int kPollInterval = 50; // ms
+
+// Raw characters line up in columns of 80 only in a fixed-pitch font; without a
+// platform theme the system's choice may not be one.
+QFont fixedPitchFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (QFontInfo(font).fixedPitch())
+        return font;
+    font = QFont(QStringLiteral("Monospace"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    return font;
+}
 } // namespace
 
 TTerminalSheet::TTerminalSheet(QWidget* sheetArea, TTerm& term) : QWidget(sheetArea), m_term(term) {
@@ -22,7 +34,7 @@ TTerminalSheet::TTerminalSheet(QWidget* sheetArea, TTerm& term) : QWidget(sheetA
     Memo1 = new QPlainTextEdit(this);
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    Memo1->setFont(fixedPitchFont());
     layout->addWidget(Memo1, 1);
 
     CommandList = new QTableWidget(0, 2, this);

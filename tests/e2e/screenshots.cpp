@@ -1,0 +1,63 @@
+// gaugix-screenshots DIR: starts the program's window as a user sees it after
+// start-up, shows each of the five pages in turn and saves the window as
+// DIR/main_<page>.png, plus the About window. For the README; not a test.
+#include "elements/fonts.h"
+#include "text/number_text.h"
+#include "ui/about_dialog.h"
+#include "ui/app_context.h"
+#include "ui/main_form.h"
+#include "ui/startup.h"
+#include "ui/tab_bar.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+void settle() {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 300)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: gaugix-screenshots DIR\n");
+        return 2;
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    gaugix::SetDecimalSeparator(',');
+    gaugix::SetDefaultFont(gaugix::FromQFont(QApplication::font(), 0x000000));
+
+    gaugix::AppContext context;
+    gaugix::TMainForm window(context);
+    gaugix::StartUp::Run(window, context);
+    window.show();
+    settle();
+
+    const char* names[] = {"run", "edit", "console", "terminal", "interface"};
+    for (int page : {1, 0, 2, 3, 4}) {
+        window.TabBar->SetActive(page);
+        settle();
+        const QString file = dir.filePath(QStringLiteral("main_%1.png").arg(names[page]));
+        if (!window.grab().save(file)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            return 1;
+        }
+    }
+    gaugix::TFormAbout about;
+    about.show();
+    settle();
+    if (!about.grab().save(dir.filePath(QStringLiteral("about.png"))))
+        return 1;
+    return 0;
+}
