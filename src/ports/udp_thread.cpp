@@ -4,6 +4,7 @@
 #include "receive_handler.h"
 #include "text/number_text.h"
 
+#include <QNetworkProxy>
 #include <QVariant>
 
 namespace gaugix {
@@ -52,6 +53,8 @@ bool TUDPThread::Open() {
     m_peerIPv4 = m_peer.toIPv4Address();
 
     m_socket = new QUdpSocket(this);
+    // The device sits on the local network: a system proxy has no business here.
+    m_socket->setProxy(QNetworkProxy::NoProxy);
     // Not shared: a port already taken by another program must fail the connect.
     bool ok = m_socket->bind(local, localPort, QAbstractSocket::DontShareAddress);
     if (ok) {
