@@ -1,6 +1,7 @@
 #include "numeric_display.h"
 
 #include "elements/colors.h"
+#include "elements/common_keys.h"
 #include "elements/fonts.h"
 #include "project/file_load.h"
 #include "project/file_set_builder.h"
@@ -191,20 +192,16 @@ TFLSet& TGXNumericDisp::RegisterFileSet(TFileLoad& fileLoad, ElementContext& con
     s_fileSet = &set;
     using T = TGXNumericDisp;
     FileSetBuilder<T> keys(set);
-    keys.String("denom", &T::GetDenom, &T::SetDenom);
-    keys.String("source", &T::GetSource, &T::SetSource);
+    CommonKeys::DenomAndSource(keys);
     keys.String("unit", &T::GetUnit, &T::SetUnit);
-    keys.IntXY("position", &T::GetLeft, &T::SetLeftChecked, &T::GetTop, &T::SetTopChecked);
-    keys.IntXY("size", &T::GetWidth, &T::SetWidthChecked, &T::GetHeight, &T::SetHeightChecked);
+    CommonKeys::PositionAndSize(keys);
     keys.Bool("showName", &T::GetShowName, &T::SetShowName);
     keys.Bool("showSource", &T::GetShowSource, &T::SetShowSource);
     keys.Bool("showUnit", &T::GetShowUnit, &T::SetShowUnit);
     keys.Integer("decimal", &T::GetDecimal, &T::SetDecimal);
     keys.Bool("fixedDecimal", &T::GetFixedDecimal, &T::SetFixedDecimal);
     keys.Font("font", &T::GetFont, &T::SetFont);
-    keys.Color("bckGndColor", &T::GetBckGndColor, &T::SetBckGndColor);
-    keys.Color("frameColor", &T::GetFrameColor, &T::SetFrameColor);
-    keys.Integer("framewidth", &T::GetFrameWidth, &T::SetFrameWidth);
+    CommonKeys::BackgroundAndFrame(keys);
     return set;
 }
 

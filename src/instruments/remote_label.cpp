@@ -1,6 +1,7 @@
 #include "remote_label.h"
 
 #include "elements/colors.h"
+#include "elements/common_keys.h"
 #include "elements/fonts.h"
 #include "project/file_load.h"
 #include "project/file_set_builder.h"
@@ -101,14 +102,10 @@ TFLSet& TGXRemoteLabel::RegisterFileSet(TFileLoad& fileLoad, ElementContext& con
     s_fileSet = &set;
     using T = TGXRemoteLabel;
     FileSetBuilder<T> keys(set);
-    keys.String("denom", &T::GetDenom, &T::SetDenom);
-    keys.String("source", &T::GetSource, &T::SetSource);
-    keys.IntXY("position", &T::GetLeft, &T::SetLeftChecked, &T::GetTop, &T::SetTopChecked);
-    keys.IntXY("size", &T::GetWidth, &T::SetWidthChecked, &T::GetHeight, &T::SetHeightChecked);
+    CommonKeys::DenomAndSource(keys);
+    CommonKeys::PositionAndSize(keys);
     keys.Font("font", &T::GetFont, &T::SetFont);
-    keys.Color("bckGndColor", &T::GetBckGndColor, &T::SetBckGndColor);
-    keys.Color("frameColor", &T::GetFrameColor, &T::SetFrameColor);
-    keys.Integer("framewidth", &T::GetFrameWidth, &T::SetFrameWidth);
+    CommonKeys::BackgroundAndFrame(keys);
     return set;
 }
 
