@@ -1,22 +1,39 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite: the normal build, the engine
-# tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and every
+# and port tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and every
 # fuzz target for a while (FUZZ_SECONDS, default 20).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=$(nproc)
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
 
 echo "== build and test"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs" | tee "$logs/ctest"
 
-echo "== engine tests with AddressSanitizer and UndefinedBehaviorSanitizer"
+echo "== engine and port tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGAUGIX_SANITIZE=address,undefined \
-    -DGAUGIX_BUILD_APP=OFF -DGAUGIX_BUILD_BENCH=OFF >/dev/null
-cmake --build build-asan -j"$jobs" --target engine_tests
-ctest --test-dir build-asan --output-on-failure -j"$jobs"
+    -DGAUGIX_BUILD_BENCH=OFF >/dev/null
+cmake --build build-asan -j"$jobs" --target engine_tests port_tests gaugix-devsim
+# Quiet when green, the whole output when not.
+run_quietly() {
+    if ! "$1" >"$2" 2>&1; then
+        cat "$2"
+        exit 1
+    fi
+    tail -n 1 "$2"
+}
+run_quietly build-asan/tests/engine/engine_tests "$logs/engine"
+run_quietly build-asan/tests/ports/port_tests "$logs/ports"
 
 echo "== fuzzing"
 bash fuzz/run.sh "${FUZZ_SECONDS:-20}"
+
+# Everything above stops at the first failure, so reaching here means all passed.
+passed=$(( $(sed -n 's/.* tests failed out of \([0-9]*\).*/\1/p' "$logs/ctest") \
+    + $(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\./\1/p' "$logs/engine") \
+    + $(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\./\1/p' "$logs/ports") ))
+echo "tests: $passed passed, 0 failed"
