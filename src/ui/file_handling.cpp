@@ -18,12 +18,12 @@ namespace gaugix {
 
 DialogHooks DialogHooks::Platform() {
     DialogHooks hooks;
-    auto ask = [](QWidget* parent, const FileDialogSpec& spec, bool save) {
-        QFileDialog dialog(parent, spec.Title, spec.Directory, spec.Filter);
+    auto ask = [](QWidget* parent, const FileDialogSetup& setup, bool save) {
+        QFileDialog dialog(parent, setup.Title, setup.Directory, setup.Filter);
         if (save) {
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setFileMode(QFileDialog::AnyFile);
-            dialog.setDefaultSuffix(spec.DefaultSuffix);
+            dialog.setDefaultSuffix(setup.DefaultSuffix);
             // As the platform does by default: no question before overwriting.
             dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
         } else {
@@ -34,11 +34,11 @@ DialogHooks DialogHooks::Platform() {
             return QString();
         return dialog.selectedFiles().constFirst();
     };
-    hooks.OpenFileName = [ask](QWidget* parent, const FileDialogSpec& spec) {
-        return ask(parent, spec, false);
+    hooks.OpenFileName = [ask](QWidget* parent, const FileDialogSetup& setup) {
+        return ask(parent, setup, false);
     };
-    hooks.SaveFileName = [ask](QWidget* parent, const FileDialogSpec& spec) {
-        return ask(parent, spec, true);
+    hooks.SaveFileName = [ask](QWidget* parent, const FileDialogSetup& setup) {
+        return ask(parent, setup, true);
     };
     hooks.Message = [](QWidget* parent, const QString& text) {
         QMessageBox::information(parent, QStringLiteral("Gaugix"), text);
@@ -50,12 +50,12 @@ TFileHandling::TFileHandling(TMainForm& form, AppContext& context, DialogHooks h
     : QObject(&form), m_form(form), m_context(context), m_hooks(std::move(hooks)),
       m_startDirectory(QDir::currentPath()) {}
 
-FileDialogSpec TFileHandling::OpenDialog() const {
+FileDialogSetup TFileHandling::OpenDialog() const {
     return {QStringLiteral("Öffnen"), QStringLiteral("Gaugix Projekt (*.gaux)"), m_startDirectory,
             QString()};
 }
 
-FileDialogSpec TFileHandling::SaveDialog() const {
+FileDialogSetup TFileHandling::SaveDialog() const {
     return {QStringLiteral("Speichern unter"), QStringLiteral("Gaugix Projekt (*.gaux)"),
             m_startDirectory, QStringLiteral("gaux")};
 }

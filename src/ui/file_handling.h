@@ -15,7 +15,7 @@ namespace gaugix {
 struct AppContext;
 class TMainForm;
 
-struct FileDialogSpec {
+struct FileDialogSetup {
     QString Title;
     QString Filter;
     QString Directory;
@@ -24,8 +24,8 @@ struct FileDialogSpec {
 
 struct DialogHooks {
     // The chosen file, or an empty text when the user cancelled.
-    std::function<QString(QWidget* parent, const FileDialogSpec& spec)> OpenFileName;
-    std::function<QString(QWidget* parent, const FileDialogSpec& spec)> SaveFileName;
+    std::function<QString(QWidget* parent, const FileDialogSetup& setup)> OpenFileName;
+    std::function<QString(QWidget* parent, const FileDialogSetup& setup)> SaveFileName;
     // A modal message box with an OK button.
     std::function<void(QWidget* parent, const QString& text)> Message;
 
@@ -42,8 +42,8 @@ public:
     TFileHandling(TMainForm& form, AppContext& context, DialogHooks hooks);
 
     DialogHooks& Hooks() { return m_hooks; }
-    FileDialogSpec OpenDialog() const;
-    FileDialogSpec SaveDialog() const;
+    FileDialogSetup OpenDialog() const;
+    FileDialogSetup SaveDialog() const;
 
     // Disconnects, removes every port and instrument, forgets the file name and
     // shows the edit page.

@@ -100,23 +100,23 @@ TMainForm::~TMainForm() {
 
 void TMainForm::buildTopRow() {
     const QColor silver = ToQColor(kFormColor);
-    struct IconSpec {
+    struct IconPlace {
         TIconButton** Button;
         int Left;
         QPixmap (*Picture)(int, const QColor&);
         const char* ToolTip;
     };
-    const IconSpec specs[] = {{&IconButton1, 0, &icons::New, "Neues Projekt"},
-                              {&IconButton2, 30, &icons::Open, "Projekt öffnen"},
-                              {&IconButton3, 60, &icons::SaveAs, "Projekt speichern unter"},
-                              {&IconButton4, 90, &icons::Save, "Projekt speichern"}};
-    for (const IconSpec& spec : specs) {
+    const IconPlace places[] = {{&IconButton1, 0, &icons::New, "Neues Projekt"},
+                                {&IconButton2, 30, &icons::Open, "Projekt öffnen"},
+                                {&IconButton3, 60, &icons::SaveAs, "Projekt speichern unter"},
+                                {&IconButton4, 90, &icons::Save, "Projekt speichern"}};
+    for (const IconPlace& setup : places) {
         auto* button = new TIconButton(this);
         button->SetAlpha(silver);
-        button->SetPicture(spec.Picture(27, silver));
-        button->setToolTip(QString::fromUtf8(spec.ToolTip));
-        m_anchors.Add(button, {spec.Left, 0, 29, 29});
-        *spec.Button = button;
+        button->SetPicture(setup.Picture(27, silver));
+        button->setToolTip(QString::fromUtf8(setup.ToolTip));
+        m_anchors.Add(button, {setup.Left, 0, 29, 29});
+        *setup.Button = button;
     }
     for (int x : {29, 59, 89})
         m_anchors.Add(new ShapeWidget(this, kSeparatorColor), {x, 2, 1, 26});

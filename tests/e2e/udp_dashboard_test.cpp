@@ -51,7 +51,7 @@ TEST(UdpDashboardTest, DeviceValueShowsInTheNumericDisplay) {
     SetDecimalSeparator(',');
     SetDefaultFont(FontRecord{"DejaVu Sans", 9, 0, 0});
     DialogHooks hooks;
-    hooks.OpenFileName = [](QWidget*, const FileDialogSpec&) { return QString(); };
+    hooks.OpenFileName = [](QWidget*, const FileDialogSetup&) { return QString(); };
     hooks.SaveFileName = hooks.OpenFileName;
     QStringList messages;
     hooks.Message = [&messages](QWidget*, const QString& text) { messages.push_back(text); };

@@ -60,12 +60,12 @@ protected:
         context = std::make_unique<AppContext>();
         form = std::make_unique<TMainForm>(*context);
         DialogHooks hooks;
-        hooks.OpenFileName = [this](QWidget*, const FileDialogSpec& spec) {
-            dialogs.push_back(spec);
+        hooks.OpenFileName = [this](QWidget*, const FileDialogSetup& setup) {
+            dialogs.push_back(setup);
             return openAnswer;
         };
-        hooks.SaveFileName = [this](QWidget*, const FileDialogSpec& spec) {
-            dialogs.push_back(spec);
+        hooks.SaveFileName = [this](QWidget*, const FileDialogSetup& setup) {
+            dialogs.push_back(setup);
             return saveAnswer;
         };
         hooks.Message = [this](QWidget*, const QString& text) { messages.push_back(text); };
@@ -100,7 +100,7 @@ protected:
     std::unique_ptr<TMainForm> form;
     QString openAnswer; // what the open dialog returns; empty cancels
     QString saveAnswer;
-    std::vector<FileDialogSpec> dialogs;
+    std::vector<FileDialogSetup> dialogs;
     QStringList messages;
 
 private:
