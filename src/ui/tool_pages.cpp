@@ -190,55 +190,57 @@ void ToolPages::buildEditPage() {
     Button6 = addButton(p, QStringLiteral("Kanalliste"), {850, kRowTop, 96, kRowHeight});
 }
 
-void ToolPages::buildConsolePage() {
-    PageConsole = makePage(kNotebookColor);
-    QWidget* p = PageConsole;
+// The console and terminal pages share their layout: an on/off box with its status
+// frame, a clear button, connect and disconnect, and a help text.
+ToolPages::WatchPage ToolPages::buildWatchPage(QWidget* p, const QString& activeCaption,
+                                               ShapeWidget** statusFrame, const QStringList& help) {
+    WatchPage page;
     addCaption(p, QStringLiteral("Aktion"), 8, 120);
-    CheckBox2 =
-        addFramedCheck(p, QStringLiteral("Konsole aktiv"), {8, kRowTop, 130, 30}, &StatusFrame1);
-    ButtonClear1 = addButton(p, QStringLiteral("Anzeige Löschen"), {8, kRow2Top, 130, kRowHeight});
+    page.Active = addFramedCheck(p, activeCaption, {8, kRowTop, 130, 30}, statusFrame);
+    page.Clear = addButton(p, QStringLiteral("Anzeige Löschen"), {8, kRow2Top, 130, kRowHeight});
     addSeparator(p, 146);
 
     addCaption(p, QStringLiteral("Schnittstelle"), 154, 120);
-    ButtonConnect2 = addButton(p, QStringLiteral("Verbinden"), {154, kRowTop, 112, kRowHeight});
-    ButtonDisconnect2 = addButton(p, QStringLiteral("Trennen"), {154, kRow2Top, 112, kRowHeight});
+    page.Connect = addButton(p, QStringLiteral("Verbinden"), {154, kRowTop, 112, kRowHeight});
+    page.Disconnect = addButton(p, QStringLiteral("Trennen"), {154, kRow2Top, 112, kRowHeight});
     addSeparator(p, 274);
 
     addCaption(p, QStringLiteral("Hilfe"), 282, 120);
-    ConsoleHelp = addHelp(
-        p,
+    page.Help = addHelp(p, help, {282, kRowTop, 664, 70});
+    return page;
+}
+
+void ToolPages::buildConsolePage() {
+    PageConsole = makePage(kNotebookColor);
+    const WatchPage page = buildWatchPage(
+        PageConsole, QStringLiteral("Konsole aktiv"), &StatusFrame1,
         {QStringLiteral("Wenn aktiviert, zeigt die Konsole alle Werte und Zeichenketten an, die "
                         "über Kanal 0 eingehen. Kanal 0 ist reserviert für die Konsole."),
          QStringLiteral("Zeilenumbrüche werden mit \"\\n\" erzeugt."),
          QStringLiteral(
-             "Bsp: \"#0F12,3;\" (=\"12,3\") oder \"#0SEins\\n;\" (=\"Eins\" mit Umbruch)")},
-        {282, kRowTop, 664, 70});
+             "Bsp: \"#0F12,3;\" (=\"12,3\") oder \"#0SEins\\n;\" (=\"Eins\" mit Umbruch)")});
+    CheckBox2 = page.Active;
+    ButtonClear1 = page.Clear;
+    ButtonConnect2 = page.Connect;
+    ButtonDisconnect2 = page.Disconnect;
+    ConsoleHelp = page.Help;
 }
 
 void ToolPages::buildTermPage() {
     PageTerm = makePage(kNotebookColor);
-    QWidget* p = PageTerm;
-    addCaption(p, QStringLiteral("Aktion"), 8, 120);
-    CheckBox1 =
-        addFramedCheck(p, QStringLiteral("Terminal aktiv"), {8, kRowTop, 130, 30}, &StatusFrame);
-    ButtonClear = addButton(p, QStringLiteral("Anzeige Löschen"), {8, kRow2Top, 130, kRowHeight});
-    addSeparator(p, 146);
-
-    addCaption(p, QStringLiteral("Schnittstelle"), 154, 120);
-    ButtonConnect1 = addButton(p, QStringLiteral("Verbinden"), {154, kRowTop, 112, kRowHeight});
-    ButtonDisconnect1 = addButton(p, QStringLiteral("Trennen"), {154, kRow2Top, 112, kRowHeight});
-    addSeparator(p, 274);
-
-    addCaption(p, QStringLiteral("Hilfe"), 282, 120);
-    TermHelp = addHelp(
-        p,
+    const WatchPage page = buildWatchPage(
+        PageTerm, QStringLiteral("Terminal aktiv"), &StatusFrame,
         {QStringLiteral("Wenn aktiviert, zeigt das Terminal alle eingehenden Zeichen jener "
                         "Schnittstelle an, welche in der Schnittstellenliste an erster Stelle "
                         "steht."),
          QStringLiteral("Gültige Befehle werden im rechten Fenster aufgelistet."),
          QStringLiteral(
-             "Das 'x' zeigt an, dass der Befehl an ein Instrument weitergeleitet wurde.")},
-        {282, kRowTop, 664, 70});
+             "Das 'x' zeigt an, dass der Befehl an ein Instrument weitergeleitet wurde.")});
+    CheckBox1 = page.Active;
+    ButtonClear = page.Clear;
+    ButtonConnect1 = page.Connect;
+    ButtonDisconnect1 = page.Disconnect;
+    TermHelp = page.Help;
 }
 
 void ToolPages::buildInterfacePage() {

@@ -3,6 +3,9 @@
 // wires them to their handlers.
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 #include <array>
 #include <cstdint>
 
@@ -75,6 +78,15 @@ public:
 private:
     void buildRunPage();
     void buildEditPage();
+    struct WatchPage {
+        QCheckBox* Active = nullptr;
+        QPushButton* Clear = nullptr;
+        QPushButton* Connect = nullptr;
+        QPushButton* Disconnect = nullptr;
+        QPlainTextEdit* Help = nullptr;
+    };
+    WatchPage buildWatchPage(QWidget* page, const QString& activeCaption, ShapeWidget** statusFrame,
+                             const QStringList& help);
     void buildConsolePage();
     void buildTermPage();
     void buildInterfacePage();
