@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
+#include <QWidget>
 
 #include <cstdint>
 
@@ -14,6 +16,14 @@ inline QColor ToQColor(uint32_t bgr) {
 inline uint32_t FromQColor(const QColor& color) {
     return static_cast<uint32_t>(color.red()) | (static_cast<uint32_t>(color.green()) << 8) |
            (static_cast<uint32_t>(color.blue()) << 16);
+}
+
+// Paints the widget's background in the colour.
+inline void FillBackground(QWidget* widget, uint32_t bgr) {
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, ToQColor(bgr));
+    widget->setPalette(palette);
 }
 
 } // namespace gaugix

@@ -5,6 +5,7 @@
 #include "elements/fonts.h"
 #include "project/file_load.h"
 #include "project/file_set_builder.h"
+#include "properties/common_entries.h"
 #include "properties/ee_choice_entries.h"
 #include "properties/ee_color_entry.h"
 #include "properties/ee_font_entry.h"
@@ -219,10 +220,7 @@ void TGXNumericDisp::EEInit() {
     new TEEEZeichenUAuswahl("Einheit", "Zeigen", Get<T>(&T::GetUnit), Put<T>(&T::SetUnit),
                             Get<T>(&T::GetShowUnit), Put<T>(&T::SetShowUnit));
     new TEEELinie();
-    new TEEEIntPaar("Position", "X =", "Y =", Get<E>(&E::GetLeft), Put<E>(&E::SetLeftChecked),
-                    Get<E>(&E::GetTop), Put<E>(&E::SetTopChecked));
-    new TEEEIntPaar("Abmaße", "Breite", "Höhe", Get<E>(&E::GetWidth), Put<E>(&E::SetWidthChecked),
-                    Get<E>(&E::GetHeight), Put<E>(&E::SetHeightChecked));
+    CommonEntries::PositionAndSize();
     new TEEELinie();
     new TEEEIntFeld("Nachkommastellen", Get<T>(&T::GetDecimal), Put<T>(&T::SetDecimal));
     new TEEEAuswahlFeld("Feste Kommastellen", "", Get<T>(&T::GetFixedDecimal),
@@ -234,9 +232,7 @@ void TGXNumericDisp::EEInit() {
         [](TGXElement& element, const FontRecord& font) {
             static_cast<T&>(element).SetFont(font);
         });
-    new TEEEFarbe("Hintergrundfarbe", Get<E>(&E::GetBckGndColor), Put<E>(&E::SetBckGndColor));
-    new TEEEFarbe("Rahmenfarbe", Get<E>(&E::GetFrameColor), Put<E>(&E::SetFrameColor));
-    new TEEEIntFeld("Rahmenbreite", Get<E>(&E::GetFrameWidth), Put<E>(&E::SetFrameWidth));
+    CommonEntries::BackgroundAndFrame();
     new TEEELinie();
     new TEEEBeschreibung(140, kDescription);
     new TEEELinie();

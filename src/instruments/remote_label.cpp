@@ -5,6 +5,7 @@
 #include "elements/fonts.h"
 #include "project/file_load.h"
 #include "project/file_set_builder.h"
+#include "properties/common_entries.h"
 #include "properties/ee_color_entry.h"
 #include "properties/ee_font_entry.h"
 #include "properties/ee_layout_entries.h"
@@ -119,10 +120,7 @@ void TGXRemoteLabel::EEInit() {
     new TEEEZeichenfeld("Name", Get<E>(&E::GetDenom), Put<E>(&E::SetDenom));
     new TEEEEingang(Get<E>(&E::GetSource), Put<E>(&E::SetSource));
     new TEEELinie();
-    new TEEEIntPaar("Position", "X =", "Y =", Get<E>(&E::GetLeft), Put<E>(&E::SetLeftChecked),
-                    Get<E>(&E::GetTop), Put<E>(&E::SetTopChecked));
-    new TEEEIntPaar("Abmaße", "Breite", "Höhe", Get<E>(&E::GetWidth), Put<E>(&E::SetWidthChecked),
-                    Get<E>(&E::GetHeight), Put<E>(&E::SetHeightChecked));
+    CommonEntries::PositionAndSize();
     new TEEELinie();
     new TEEEFont(
         "Schriftart",
@@ -130,9 +128,7 @@ void TGXRemoteLabel::EEInit() {
         [](TGXElement& element, const FontRecord& font) {
             static_cast<T&>(element).SetFont(font);
         });
-    new TEEEFarbe("Hintergrundfarbe", Get<E>(&E::GetBckGndColor), Put<E>(&E::SetBckGndColor));
-    new TEEEFarbe("Rahmenfarbe", Get<E>(&E::GetFrameColor), Put<E>(&E::SetFrameColor));
-    new TEEEIntFeld("Rahmenbreite", Get<E>(&E::GetFrameWidth), Put<E>(&E::SetFrameWidth));
+    CommonEntries::BackgroundAndFrame();
     new TEEELinie();
     new TEEEBeschreibung(100, kDescription);
     new TEEELinie();

@@ -45,12 +45,6 @@ bool instrumentKindExists(int kind) {
     return kind == kNumericDisplay || kind == kRemoteLabel;
 }
 
-void fillWith(QWidget* widget, uint32_t color) {
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, ToQColor(color));
-    widget->setPalette(palette);
-}
 } // namespace
 
 TMainForm::TMainForm(AppContext& context) : QWidget(nullptr), m_context(context) {
@@ -58,11 +52,11 @@ TMainForm::TMainForm(AppContext& context) : QWidget(nullptr), m_context(context)
     QFont formFont(QStringLiteral("Segoe UI"));
     formFont.setPointSize(9);
     setFont(formFont);
-    fillWith(this, kFormColor);
+    FillBackground(this, kFormColor);
     buildTopRow();
 
     Notebook1 = new QStackedWidget(this);
-    fillWith(Notebook1, ToolPages::kNotebookColor);
+    FillBackground(Notebook1, ToolPages::kNotebookColor);
     m_anchors.Add(Notebook1, {0, 30, kDesignWidth, 90},
                   Anchors::Left | Anchors::Top | Anchors::Right);
     Tools = new ToolPages(Notebook1);
@@ -78,7 +72,7 @@ TMainForm::TMainForm(AppContext& context) : QWidget(nullptr), m_context(context)
     m_anchors.Add(PanelChannelArea, {554, 120, 400, 343},
                   Anchors::Top | Anchors::Right | Anchors::Bottom);
     auto* channelScroll = new QScrollArea(PanelChannelArea);
-    fillWith(channelScroll->viewport(), kChannelAreaColor);
+    FillBackground(channelScroll->viewport(), kChannelAreaColor);
     channelScroll->setGeometry(0, 0, 400, 343);
     PanelChannelArea->hide();
 

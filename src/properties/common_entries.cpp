@@ -1,0 +1,29 @@
+#include "common_entries.h"
+
+#include "bindings.h"
+#include "ee_color_entry.h"
+#include "ee_number_entries.h"
+#include "elements/gx_element.h"
+
+namespace gaugix::CommonEntries {
+
+using E = TGXElement;
+
+void PositionAndSize() {
+    new TEEEIntPaar("Position", "X =", "Y =", Get<E>(&E::GetLeft), Put<E>(&E::SetLeftChecked),
+                    Get<E>(&E::GetTop), Put<E>(&E::SetTopChecked));
+    new TEEEIntPaar("Abmaße", "Breite", "Höhe", Get<E>(&E::GetWidth), Put<E>(&E::SetWidthChecked),
+                    Get<E>(&E::GetHeight), Put<E>(&E::SetHeightChecked));
+}
+
+void BackgroundAndFrame() {
+    new TEEEFarbe("Hintergrundfarbe", Get<E>(&E::GetBckGndColor), Put<E>(&E::SetBckGndColor));
+    Frame();
+}
+
+void Frame() {
+    new TEEEFarbe("Rahmenfarbe", Get<E>(&E::GetFrameColor), Put<E>(&E::SetFrameColor));
+    new TEEEIntFeld("Rahmenbreite", Get<E>(&E::GetFrameWidth), Put<E>(&E::SetFrameWidth));
+}
+
+} // namespace gaugix::CommonEntries
