@@ -26,4 +26,11 @@ inline void FillBackground(QWidget* widget, uint32_t bgr) {
     widget->setPalette(palette);
 }
 
+// Colours the widget's text (labels, check boxes).
+inline void SetTextColor(QWidget* widget, uint32_t bgr) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(bgr));
+    widget->setPalette(palette);
+}
+
 } // namespace gaugix

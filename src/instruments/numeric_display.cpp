@@ -43,11 +43,6 @@ QLabel* makeLabel(QWidget* parent, Qt::Alignment alignment) {
     return label;
 }
 
-void setTextColor(QLabel* label, uint32_t color) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(color));
-    label->setPalette(palette);
-}
 } // namespace
 
 TGXNumericDisp::TGXNumericDisp(ElementContext& context) : TGXElement(context) {
@@ -58,9 +53,9 @@ TGXNumericDisp::TGXNumericDisp(ElementContext& context) : TGXElement(context) {
     m_decimal = 2;
     m_valueLabel = makeLabel(this, Qt::AlignRight | Qt::AlignVCenter);
     m_valueLabel->setText("0,00");
-    setTextColor(m_valueLabel, m_fontColor);
+    SetTextColor(m_valueLabel, m_fontColor);
     m_captionLabel = makeLabel(this, Qt::AlignLeft | Qt::AlignVCenter);
-    setTextColor(m_captionLabel, m_fontColor);
+    SetTextColor(m_captionLabel, m_fontColor);
     SetValue(0.0);
     IsDisplay = true;
     UpdateDisplay();
@@ -181,7 +176,7 @@ void TGXNumericDisp::SetFont(const FontRecord& font) {
     m_fontColor = font.Color;
     for (QLabel* label : {m_valueLabel, m_captionLabel}) {
         label->setFont(shown);
-        setTextColor(label, m_fontColor);
+        SetTextColor(label, m_fontColor);
     }
     PanelResize();
     EditSync();

@@ -25,11 +25,6 @@ constexpr const char* kDescription =
     "eingeht.\r\nBsp: Mit Eingang \"#5\" erscheint die Anzeige \"Eins\" beim Befehl "
     "\"#5SEins;\"";
 
-void setTextColor(QLabel* label, uint32_t color) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(color));
-    label->setPalette(palette);
-}
 } // namespace
 
 TGXRemoteLabel::TGXRemoteLabel(ElementContext& context) : TGXElement(context) {
@@ -45,7 +40,7 @@ TGXRemoteLabel::TGXRemoteLabel(ElementContext& context) : TGXElement(context) {
     font.setPointSize(kLabelFontSize);
     m_label->setFont(font);
     m_label->setWordWrap(true);
-    setTextColor(m_label, m_fontColor);
+    SetTextColor(m_label, m_fontColor);
     SetText(kEmptyText);
     IsDisplay = true;
     UpdateDisplay();
@@ -93,7 +88,7 @@ void TGXRemoteLabel::GetFont(FontRecord& font) const {
 void TGXRemoteLabel::SetFont(const FontRecord& font) {
     m_fontColor = font.Color;
     m_label->setFont(ToQFont(font));
-    setTextColor(m_label, m_fontColor);
+    SetTextColor(m_label, m_fontColor);
     EditSync();
 }
 
