@@ -220,9 +220,12 @@ void TGXElement::CreateEditComp() {
         EditComp = m_context.EditPanel->CreateOverlay(this);
 }
 
-TGXElement* TGXElement::FinishClone(TGXElement* copy) {
-    if (copy == nullptr || FileSet == nullptr)
-        return copy;
+TGXElement* TGXElement::Clone() {
+    if (FileSet == nullptr || !FileSet->CreateObject)
+        return nullptr;
+    auto* copy = dynamic_cast<TGXElement*>(FileSet->CreateObject());
+    if (copy == nullptr)
+        return nullptr;
     for (const auto& entry : FileSet->Entries)
         entry->ValueCopy(*this, *copy);
     copy->move(0, 0);

@@ -86,7 +86,9 @@ public:
     virtual void UpdateCaption() {}
     virtual void SourceChanged() {}
     virtual void PanelResize() {}
-    virtual TGXElement* Clone() { return nullptr; }
+    // A new element of the same kind through the kind's file set, with every stored
+    // key copied, placed at 0,0. Sub-elements have no set and are not cloned.
+    virtual TGXElement* Clone();
     virtual void ShowCompileState();
     virtual void HideCompileState();
     virtual uint32_t GetBckGndColor() const;
@@ -126,8 +128,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // Creates the edit overlay; instruments call it as the last step of construction.
     void CreateEditComp();
-    // Clone's common tail: copy every stored key into copy, place it at 0,0, sync.
-    TGXElement* FinishClone(TGXElement* copy);
 
 private:
     void detach();

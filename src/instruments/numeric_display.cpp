@@ -110,15 +110,6 @@ void TGXNumericDisp::PanelResize() {
     m_valueLabel->setGeometry(captionWidth + fw, fw, valueWidth, inner);
 }
 
-TGXElement* TGXNumericDisp::Clone() {
-    TGXElement* copy = nullptr;
-    if (FileSet && FileSet->CreateObject)
-        copy = dynamic_cast<TGXElement*>(FileSet->CreateObject());
-    if (copy == nullptr)
-        copy = CreateOnCanvas(Context());
-    return FinishClone(copy);
-}
-
 void TGXNumericDisp::SetDecimal(int32_t decimal) {
     m_decimal = decimal;
     SetValue(Value());

@@ -37,7 +37,6 @@ public:
     void UpdateCaption() override;
     void SourceChanged() override;
     void PanelResize() override;
-    TGXElement* Clone() override;
 
     int32_t GetDecimal() const { return m_decimal; }
     void SetDecimal(int32_t decimal);

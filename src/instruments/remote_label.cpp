@@ -72,15 +72,6 @@ void TGXRemoteLabel::PanelResize() {
     m_label->setGeometry(fw, fw, width() - 2 * fw, height() - 2 * fw);
 }
 
-TGXElement* TGXRemoteLabel::Clone() {
-    TGXElement* copy = nullptr;
-    if (FileSet && FileSet->CreateObject)
-        copy = dynamic_cast<TGXElement*>(FileSet->CreateObject());
-    if (copy == nullptr)
-        copy = CreateOnCanvas(Context());
-    return FinishClone(copy);
-}
-
 void TGXRemoteLabel::GetFont(FontRecord& font) const {
     font = FromQFont(m_label->font(), m_fontColor);
 }

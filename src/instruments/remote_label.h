@@ -31,7 +31,6 @@ public:
     void UpdateDisplay() override;
     void ResetValue() override;
     void PanelResize() override;
-    TGXElement* Clone() override;
 
     void GetFont(FontRecord& font) const;
     void SetFont(const FontRecord& font);
