@@ -21,30 +21,20 @@ void TComPort::Connect() {
                                &m_lost};
     m_worker = new TComThread(m_settings, links);
     connect(m_worker, &TComThread::ErrorMessage, this, &TComPort::ErrorMessage);
-    m_thread.Start(m_worker);
-    TComThread* worker = m_worker;
-    Connected = m_thread.RunAndWait([worker] { return worker->Open(); });
-    if (!Connected) {
-        // Nothing stays running after a failed connect.
-        m_thread.Stop({});
-        m_worker = nullptr;
-    }
+    Connected = m_thread.OpenWorker(m_worker);
 }
 
 void TComPort::StartReceiving() {
     if (!Connected)
         return;
-    TComThread* worker = m_worker;
-    m_thread.Post([worker] { worker->StartReading(); });
+    m_thread.StartReading(m_worker);
 }
 
 void TComPort::Disconnect() {
     if (!m_thread.Running())
         return;
     Connected = false;
-    TComThread* worker = m_worker;
-    m_thread.Stop([worker] { worker->Close(); });
-    m_worker = nullptr;
+    m_thread.CloseWorker(m_worker);
     m_lost.store(false); // a closed port is not a lost one
 }
 

@@ -49,6 +49,28 @@ public:
 
     bool Running() const { return m_thread != nullptr; }
 
+    // What both port kinds do with their worker (Open, StartReading, Close). OpenWorker
+    // starts the thread with it and opens the line there; on failure nothing stays
+    // running and worker is forgotten.
+    template <class Worker> bool OpenWorker(Worker*& worker) {
+        Start(worker);
+        Worker* w = worker;
+        const bool opened = RunAndWait([w] { return w->Open(); });
+        if (!opened) {
+            Stop({});
+            worker = nullptr;
+        }
+        return opened;
+    }
+    template <class Worker> void StartReading(Worker* worker) {
+        Post([worker] { worker->StartReading(); });
+    }
+    template <class Worker> void CloseWorker(Worker*& worker) {
+        Worker* w = worker;
+        Stop([w] { w->Close(); });
+        worker = nullptr;
+    }
+
 private:
     std::unique_ptr<QThread> m_thread;
     QObject* m_worker = nullptr;

@@ -16,30 +16,20 @@ void TUDPPort::Connect() {
         return;
     m_worker = new TUDPThread(
         m_settings, UdpThreadLinks{m_environment.Terminal, m_environment.Echo, &IsTerminalPort});
-    m_thread.Start(m_worker);
-    TUDPThread* worker = m_worker;
-    Connected = m_thread.RunAndWait([worker] { return worker->Open(); });
-    if (!Connected) {
-        // Nothing stays running after a failed connect.
-        m_thread.Stop({});
-        m_worker = nullptr;
-    }
+    Connected = m_thread.OpenWorker(m_worker);
 }
 
 void TUDPPort::StartReceiving() {
     if (!Connected)
         return;
-    TUDPThread* worker = m_worker;
-    m_thread.Post([worker] { worker->StartReading(); });
+    m_thread.StartReading(m_worker);
 }
 
 void TUDPPort::Disconnect() {
     if (!m_thread.Running())
         return;
     Connected = false;
-    TUDPThread* worker = m_worker;
-    m_thread.Stop([worker] { worker->Close(); });
-    m_worker = nullptr;
+    m_thread.CloseWorker(m_worker);
 }
 
 void TUDPPort::Send(std::string_view text) {
