@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev
     socat xvfb xauth fonts-dejavu-core
+    desktop-file-utils libxml2-utils shared-mime-info dpkg-dev file
 )
 
 missing=()

@@ -1,3 +1,4 @@
+#include "command_line.h"
 #include "elements/fonts.h"
 #include "text/number_text.h"
 #include "ui/about_dialog.h"
@@ -10,10 +11,32 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <cstdio>
+
+namespace {
+
+// Prints a command-line answer the way a terminal program does, before any window.
+int answer(const gaugix::CommandLine& commandLine) {
+    const QByteArray text = commandLine.message.toLocal8Bit();
+    const bool failed = commandLine.action == gaugix::CommandLine::Action::Error;
+    std::fputs(text.constData(), failed ? stderr : stdout);
+    return failed ? 2 : 0;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    QStringList rawArguments;
+    for (int i = 0; i < argc; ++i)
+        rawArguments << QString::fromLocal8Bit(argv[i]);
+    const gaugix::CommandLine commandLine = gaugix::ParseCommandLine(rawArguments);
+    if (commandLine.action != gaugix::CommandLine::Action::Run)
+        return answer(commandLine);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName("Gaugix");
     QApplication::setApplicationDisplayName("Gaugix");
+    QApplication::setApplicationVersion(QStringLiteral(GAUGIX_VERSION));
 
     // Numbers are shown with the system's decimal separator; read once, here.
     const QString separator = QLocale::system().decimalPoint();
@@ -30,9 +53,8 @@ int main(int argc, char* argv[]) {
     window.show();
 
     // gaugix FILE: open FILE as if it had been chosen in the open dialog.
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1)
-        window.FileHandling->OpenProjectFile(arguments.at(1));
+    if (!commandLine.projectFile.isEmpty())
+        window.FileHandling->OpenProjectFile(commandLine.projectFile);
 
     return app.exec();
 }

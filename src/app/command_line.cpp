@@ -1,0 +1,93 @@
+#include "command_line.h"
+
+#include <QCommandLineParser>
+
+namespace gaugix {
+namespace {
+
+// Options QApplication takes for itself; they must pass the parser untouched.
+struct PlatformOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr PlatformOption kPlatformOptions[] = {
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"display", true},         {"geometry", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"style", true},
+    {"stylesheet", true},      {"session", true},
+    {"reverse", false},        {"widgetcount", false},
+    {"nograb", false},         {"dograb", false},
+    {"sync", false},
+};
+
+QString usageLine(const QString& program) {
+    return QStringLiteral("Aufruf: %1 [Optionen] [Datei]").arg(program);
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    // Qt's own options are written with one dash ("-platform offscreen").
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Zeigt diese Hilfe."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Zeigt die Version."));
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const PlatformOption& platform : kPlatformOptions) {
+        QCommandLineOption option(QString::fromLatin1(platform.name));
+        if (platform.takesValue)
+            option.setValueName(QStringLiteral("wert"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    parser.addPositionalArgument(QStringLiteral("Datei"),
+                                 QStringLiteral("Gaugix-Projekt (*.gaux), das nach dem Start "
+                                                "geöffnet wird."));
+
+    const QString program = arguments.isEmpty() ? QStringLiteral("gaugix") : arguments.constFirst();
+    CommandLine result;
+    if (!parser.parse(arguments)) {
+        result.action = CommandLine::Action::Error;
+        result.message = QStringLiteral("%1: %2\n%3\n\"%1 --help\" zeigt alle Optionen.\n")
+                             .arg(program, parser.errorText(), usageLine(program));
+        return result;
+    }
+    if (parser.isSet(help)) {
+        result.action = CommandLine::Action::Help;
+        result.message =
+            usageLine(program) +
+            QStringLiteral("\n\nGaugix zeigt die Werte von Geräten an einer seriellen "
+                           "Schnittstelle oder über UDP.\n\n"
+                           "Optionen:\n"
+                           "  -h, --help     Zeigt diese Hilfe.\n"
+                           "  -v, --version  Zeigt die Version.\n\n"
+                           "Argumente:\n"
+                           "  Datei          Gaugix-Projekt (*.gaux), das nach dem Start "
+                           "geöffnet wird.\n");
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.action = CommandLine::Action::Version;
+        result.message = QStringLiteral("Gaugix %1\n").arg(QStringLiteral(GAUGIX_VERSION));
+        return result;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        result.action = CommandLine::Action::Error;
+        result.message =
+            QStringLiteral("%1: Nur eine Datei kann geöffnet werden.\n%2\n\"%1 --help\" zeigt "
+                           "alle Optionen.\n")
+                .arg(program, usageLine(program));
+        return result;
+    }
+    if (!files.isEmpty())
+        result.projectFile = files.constFirst();
+    return result;
+}
+
+} // namespace gaugix

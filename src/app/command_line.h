@@ -1,0 +1,22 @@
+// What `gaugix` was asked to do on its command line. Read before any window
+// exists, so --help, --version and a wrong option work without a display.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace gaugix {
+
+struct CommandLine {
+    enum class Action { Run, Help, Version, Error };
+    Action action = Action::Run;
+    // The project to open right after start, as "Öffnen" would; empty for none.
+    QString projectFile;
+    // The text to print for Help, Version and Error.
+    QString message;
+};
+
+// arguments as in main's argv, the program name first.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+} // namespace gaugix
