@@ -1,19 +1,62 @@
 #include "edit_panel.h"
 
+#include "copy_paste.h"
+#include "element_list.h"
 #include "gx_element.h"
+#include "mark_frame.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace gaugix {
 
-TEditPanel::TEditPanel(QWidget* canvas) : QWidget(canvas), m_canvas(canvas) {
+namespace {
+
+// The neighbouring multiple of the grid below or above; the division truncates
+// toward zero, so -5 goes down to 0.
+int gridBelow(int value, int grid) {
+    return ((value - 1) / grid) * grid;
+}
+
+int gridAbove(int value, int grid) {
+    return (value / grid) * grid + grid;
+}
+
+} // namespace
+
+TEditPanel::TEditPanel(QWidget* canvas, ElementList& elements, TCopyPaste* clipboard)
+    : QWidget(canvas), m_canvas(canvas), m_elements(elements), m_clipboard(clipboard) {
     setGeometry(canvas->rect());
     canvas->installEventFilter(this);
+    buildMenus();
     hide();
+}
+
+void TEditPanel::buildMenus() {
+    m_elementMenu = new QMenu(this);
+    connect(m_elementMenu->addAction(QStringLiteral("Nach Vorne")), &QAction::triggered, this,
+            &TEditPanel::BringElementToFront);
+    connect(m_elementMenu->addAction(QStringLiteral("Nach Hinten")), &QAction::triggered, this,
+            &TEditPanel::SendElementToBack);
+    m_elementMenu->addSeparator();
+    connect(m_elementMenu->addAction(QStringLiteral("Kopieren")), &QAction::triggered, this,
+            [this] {
+                TGXElement* element = m_popupOverlay ? m_popupOverlay->Element() : nullptr;
+                if (m_clipboard != nullptr && isAlive(element))
+                    m_clipboard->CopyElement(*element);
+            });
+    connect(m_elementMenu->addAction(QStringLiteral("Einfügen")), &QAction::triggered, this,
+            &TEditPanel::PasteElement);
+
+    m_backgroundMenu = new QMenu(this);
+    connect(m_backgroundMenu->addAction(QStringLiteral("Einfügen")), &QAction::triggered, this,
+            &TEditPanel::PasteElement);
 }
 
 void TEditPanel::SetEditMode(bool on) {
@@ -23,22 +66,55 @@ void TEditPanel::SetEditMode(bool on) {
     if (on) {
         setGeometry(m_canvas->rect());
         show();
-        raise();
+        raiseLayers();
     } else {
         hide();
         UnmarkAll();
     }
 }
 
+void TEditPanel::raiseLayers() {
+    raise();
+    for (MarkFrame* marker : m_markers)
+        marker->raise();
+}
+
+void TEditPanel::closePanels() {
+    emit propertyPanelCloseRequested();
+    emit channelTableCloseRequested();
+}
+
+bool TEditPanel::isAlive(const TGXElement* element) const {
+    const auto& all = m_elements.Elements;
+    return element != nullptr && std::find(all.begin(), all.end(), element) != all.end();
+}
+
+QPoint TEditPanel::canvasPos(const QMouseEvent* event) const {
+    return m_canvas->mapFromGlobal(event->globalPosition()).toPoint();
+}
+
 TEditComp* TEditPanel::CreateOverlay(TGXElement* element) {
     auto* overlay = new TEditComp(this, element);
     m_overlays.push_back(overlay);
+    // A new instrument is on top of the others but always below the edit layer,
+    // or it would take the clicks meant for its overlay.
+    if (element->parentWidget() == parentWidget())
+        element->stackUnder(this);
     SyncOverlay(overlay);
     overlay->show();
     return overlay;
 }
 
 void TEditPanel::RemoveOverlay(TEditComp* overlay) {
+    const auto marked = std::find(m_marked.begin(), m_marked.end(), overlay);
+    if (marked != m_marked.end()) {
+        const auto index = marked - m_marked.begin();
+        delete m_markers[static_cast<std::size_t>(index)];
+        m_markers.erase(m_markers.begin() + index);
+        m_marked.erase(marked);
+    }
+    if (m_popupOverlay == overlay)
+        m_popupOverlay = nullptr;
     std::erase(m_overlays, overlay);
     delete overlay;
 }
@@ -52,6 +128,238 @@ void TEditPanel::SyncOverlay(TEditComp* overlay) {
 void TEditPanel::RefreshAllOverlays() {
     for (TEditComp* overlay : m_overlays)
         SyncOverlay(overlay);
+}
+
+void TEditPanel::MarkElement(TEditComp* overlay) {
+    if (overlay == nullptr || static_cast<int>(m_marked.size()) >= kMaxMarked ||
+        std::find(m_marked.begin(), m_marked.end(), overlay) != m_marked.end())
+        return;
+    m_marked.push_back(overlay);
+    auto* marker = new MarkFrame(m_canvas); // on the canvas, above the edit panel
+    marker->PlaceAround(overlay->geometry());
+    marker->show();
+    marker->raise();
+    m_markers.push_back(marker);
+}
+
+void TEditPanel::MarkInstrument(TGXElement* element) {
+    if (element != nullptr)
+        MarkElement(element->EditComp);
+}
+
+void TEditPanel::UnmarkAll() {
+    for (MarkFrame* marker : m_markers)
+        delete marker;
+    m_markers.clear();
+    m_marked.clear();
+}
+
+void TEditPanel::RefreshMarks() {
+    for (std::size_t i = 0; i < m_marked.size(); ++i) {
+        m_markers[i]->PlaceAround(m_marked[i]->geometry());
+        m_markers[i]->show();
+        m_markers[i]->raise();
+    }
+}
+
+bool TEditPanel::IsMarked(const TGXElement* element) const {
+    return std::any_of(m_marked.begin(), m_marked.end(), [element](const TEditComp* overlay) {
+        return overlay->Element() == element;
+    });
+}
+
+void TEditPanel::EditMouseDown(TEditComp* overlay, QMouseEvent* event) {
+    if (!m_editMode)
+        return;
+    m_canvas->setFocus();
+    if (!(event->modifiers() & Qt::ControlModifier))
+        UnmarkAll();
+    MarkElement(overlay);
+    if (event->button() == Qt::LeftButton)
+        m_leftDrag = true;
+    else if (event->button() == Qt::RightButton)
+        m_rightDrag = true;
+    m_dragStart = canvasPos(event);
+    m_moved = false;
+}
+
+void TEditPanel::EditMouseMove(QMouseEvent* event) {
+    if (m_marked.empty() || !(m_leftDrag || m_rightDrag))
+        return;
+    const QPoint pos = canvasPos(event);
+    const QPoint delta = pos - m_dragStart;
+    if (std::abs(delta.x()) >= kDragThreshold || std::abs(delta.y()) >= kDragThreshold) {
+        m_moved = true;
+        closePanels();
+    }
+    // Once past the threshold the overlays follow the pointer exactly, the first
+    // pixels included; the instruments stay until the button is released.
+    if (m_leftDrag && m_moved) {
+        m_dragStart = pos;
+        for (TEditComp* overlay : m_marked)
+            overlay->move(overlay->pos() + delta);
+        for (MarkFrame* marker : m_markers)
+            marker->hide();
+    }
+}
+
+void TEditPanel::EditMouseUp(TEditComp* overlay, QMouseEvent* event) {
+    RefreshMarks();
+    if (m_leftDrag) {
+        if (m_moved) {
+            // A coordinate above 9000 is refused; unlocking puts the overlay back
+            // on its instrument then.
+            const std::vector<TEditComp*> marked = m_marked;
+            for (TEditComp* moved : marked) {
+                TGXElement* element = moved->Element();
+                const QPoint target = moved->pos();
+                element->LockEditSync(true);
+                element->SetLeftChecked(target.x());
+                element->SetTopChecked(target.y());
+                element->LockEditSync(false);
+            }
+            RefreshMarks();
+        } else {
+            emit channelTableCloseRequested();
+            if (m_marked.size() == 1)
+                emit elementClicked(m_marked.front()->Element());
+            else
+                emit propertyPanelCloseRequested();
+        }
+    } else if (m_rightDrag && !m_moved) {
+        closePanels();
+        m_popupOverlay = overlay;
+        m_elementMenu->popup(event->globalPosition().toPoint());
+    }
+    m_leftDrag = false;
+    m_rightDrag = false;
+}
+
+void TEditPanel::mousePressEvent(QMouseEvent* event) {
+    if (m_editMode) {
+        UnmarkAll();
+        closePanels();
+    }
+    event->accept();
+}
+
+void TEditPanel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton)
+        m_backgroundMenu->popup(event->globalPosition().toPoint());
+    event->accept();
+}
+
+void TEditPanel::mouseMoveEvent(QMouseEvent* event) {
+    EditMouseMove(event);
+    event->accept();
+}
+
+bool TEditPanel::FormKeyDown(QKeyEvent* event) {
+    if (!m_editMode)
+        return false;
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    if (ctrl && event->key() == Qt::Key_V) {
+        // Consumed even with nothing marked: passed on, it would paste again at
+        // every control it travels up through.
+        PasteElement();
+        return true;
+    }
+    if (m_marked.empty())
+        return false;
+    switch (event->key()) {
+    case Qt::Key_C:
+        if (ctrl)
+            CopyFirstMarked();
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        moveMarkedByArrow(event->key());
+        break;
+    case Qt::Key_Delete:
+        DeleteMarkedElements();
+        break;
+    default:
+        break;
+    }
+    // With something marked no key reaches the focused control.
+    return true;
+}
+
+void TEditPanel::moveMarkedByArrow(int key) {
+    for (TEditComp* overlay : m_marked) {
+        QPoint pos = overlay->pos();
+        switch (key) {
+        case Qt::Key_Left:
+            pos.setX(gridBelow(pos.x(), kGrid));
+            break;
+        case Qt::Key_Right:
+            pos.setX(gridAbove(pos.x(), kGrid));
+            break;
+        case Qt::Key_Up:
+            pos.setY(gridBelow(pos.y(), kGrid));
+            break;
+        case Qt::Key_Down:
+            pos.setY(gridAbove(pos.y(), kGrid));
+            break;
+        default:
+            break;
+        }
+        overlay->move(pos);
+    }
+    RefreshMarks();
+    for (TEditComp* overlay : m_marked)
+        overlay->Element()->move(overlay->pos());
+    if (!m_marked.empty())
+        emit revealRequested(m_marked.front()->geometry());
+}
+
+void TEditPanel::DeleteMarkedElements() {
+    if (m_marked.empty())
+        return;
+    emit propertyPanelCloseRequested();
+    const std::vector<TEditComp*> marked = m_marked;
+    UnmarkAll();
+    for (TEditComp* overlay : marked) {
+        // Destroy also frees the overlay and takes both out of their lists.
+        TGXElement* element = overlay->Element();
+        if (isAlive(element))
+            element->Destroy();
+    }
+}
+
+void TEditPanel::CopyFirstMarked() {
+    if (m_marked.empty() || m_clipboard == nullptr)
+        return;
+    TGXElement* element = m_marked.front()->Element();
+    if (isAlive(element))
+        m_clipboard->CopyElement(*element);
+}
+
+void TEditPanel::PasteElement() {
+    if (m_clipboard != nullptr)
+        m_clipboard->Paste();
+}
+
+void TEditPanel::BringElementToFront() {
+    TGXElement* element = m_popupOverlay ? m_popupOverlay->Element() : nullptr;
+    if (!isAlive(element))
+        return;
+    element->stackUnder(this); // the top of the instruments, under the edit layer
+    m_popupOverlay->raise();
+    m_elements.MoveToEnd(element);
+    raiseLayers();
+}
+
+void TEditPanel::SendElementToBack() {
+    TGXElement* element = m_popupOverlay ? m_popupOverlay->Element() : nullptr;
+    if (!isAlive(element))
+        return;
+    element->lower();
+    m_popupOverlay->lower();
+    m_elements.MoveToStart(element);
+    raiseLayers();
 }
 
 bool TEditPanel::eventFilter(QObject* watched, QEvent* event) {
@@ -73,9 +381,19 @@ void TEditComp::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, m_snapshot);
 }
 
+void TEditComp::mousePressEvent(QMouseEvent* event) {
+    m_panel->EditMouseDown(this, event);
+    event->accept();
+}
+
+void TEditComp::mouseMoveEvent(QMouseEvent* event) {
+    m_panel->EditMouseMove(event);
+    event->accept();
+}
+
 void TEditComp::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit m_panel->elementClicked(m_element);
+    m_panel->EditMouseUp(this, event);
+    event->accept();
 }
 
 } // namespace gaugix

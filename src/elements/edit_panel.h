@@ -1,14 +1,24 @@
-// The edit panel covers the canvas in edit mode and holds one overlay per
-// instrument: a snapshot of the instrument that receives the mouse, so the real
-// instruments never see edit clicks. Marking and dragging build on this.
+// Edit mode. The edit panel covers the canvas and holds one overlay per instrument:
+// a snapshot of the instrument that receives the mouse, so the real instruments
+// never see edit clicks. Overlays are marked (ring frames on the canvas), dragged
+// together, moved on a 10-pixel grid by the arrow keys, restacked, deleted, copied
+// and pasted; the instruments take the overlays' positions when a move ends.
 #pragma once
 
+#include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
 #include <vector>
 
+class QKeyEvent;
+class QMenu;
+
 namespace gaugix {
 
+class ElementList;
+class MarkFrame;
+class TCopyPaste;
 class TGXElement;
 class TEditComp;
 
@@ -16,7 +26,14 @@ class TEditPanel : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TEditPanel(QWidget* canvas);
+    static constexpr int kMaxMarked = 100;
+    // Pixels the pointer must travel (in x or y) before a press becomes a drag.
+    static constexpr int kDragThreshold = 5;
+    static constexpr int kGrid = 10;
+
+    // elements: the list whose order is the stacking order; clipboard: copy and
+    // paste (may be null where nothing is pasted).
+    TEditPanel(QWidget* canvas, ElementList& elements, TCopyPaste* clipboard);
 
     bool EditMode() const { return m_editMode; }
     void SetEditMode(bool on);
@@ -26,25 +43,83 @@ public:
     // Bounds and snapshot of the overlay follow its instrument.
     void SyncOverlay(TEditComp* overlay);
     void RefreshAllOverlays();
-    void UnmarkAll() {}
-    void RefreshMarks() {}
-
     const std::vector<TEditComp*>& Overlays() const { return m_overlays; }
 
+    // Marking: at most kMaxMarked overlays, each with a ring frame on the canvas.
+    // Appends the overlay; nothing when it is marked already or the list is full.
+    void MarkElement(TEditComp* overlay);
+    void MarkInstrument(TGXElement* element);
+    void UnmarkAll();
+    // Places every frame around its overlay's current bounds and shows it.
+    void RefreshMarks();
+    const std::vector<TEditComp*>& Marked() const { return m_marked; }
+    bool IsMarked(const TGXElement* element) const;
+
+    void DeleteMarkedElements();
+    void CopyFirstMarked();
+    // Clones the instrument on the clipboard, unmarked, at 0,0 on top of all others.
+    void PasteElement();
+    // Restack the instrument of PopupOverlay(); Elements follows the stacking order.
+    void BringElementToFront();
+    void SendElementToBack();
+    TEditComp* PopupOverlay() const { return m_popupOverlay; }
+    void SetPopupOverlay(TEditComp* overlay) { m_popupOverlay = overlay; }
+
+    // The run sheet's key preview: true when the key was consumed.
+    bool FormKeyDown(QKeyEvent* event);
+
+    // The popups: "Nach Vorne", "Nach Hinten", "Kopieren", "Einfügen"; "Einfügen".
+    QMenu* ElementMenu() const { return m_elementMenu; }
+    QMenu* BackgroundMenu() const { return m_backgroundMenu; }
+
+    // The overlay's mouse events.
+    void EditMouseDown(TEditComp* overlay, QMouseEvent* event);
+    void EditMouseMove(QMouseEvent* event);
+    void EditMouseUp(TEditComp* overlay, QMouseEvent* event);
+
 signals:
-    // A click on an instrument's overlay that did not move it.
+    // A click left exactly one instrument marked: its property panel opens.
     void elementClicked(TGXElement* element);
+    // The property panel closes (a drag, a click marking none or several, ...).
+    void propertyPanelCloseRequested();
+    // Edit actions that close the channel table (clicks and drags on the canvas).
+    void channelTableCloseRequested();
+    // An instrument moved by the arrow keys: the canvas keeps it in view.
+    void revealRequested(const QRect& bounds);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A press or release on the canvas outside every overlay.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    friend class TEditComp;
+    void buildMenus();
+    // The edit panel above the instruments, the marking frames above it.
+    void raiseLayers();
+    void closePanels();
+    bool isAlive(const TGXElement* element) const;
+    QPoint canvasPos(const QMouseEvent* event) const;
+    void moveMarkedByArrow(int key);
+
     QWidget* m_canvas;
+    ElementList& m_elements;
+    TCopyPaste* m_clipboard;
     bool m_editMode = false;
     std::vector<TEditComp*> m_overlays;
+    std::vector<TEditComp*> m_marked;
+    std::vector<MarkFrame*> m_markers; // one per entry of m_marked, same order
+    bool m_leftDrag = false;
+    bool m_rightDrag = false;
+    bool m_moved = false;
+    QPoint m_dragStart;
+    TEditComp* m_popupOverlay = nullptr;
+    QMenu* m_elementMenu = nullptr;
+    QMenu* m_backgroundMenu = nullptr;
 };
 
+// An instrument's stand-in while editing: its exact bounds and a snapshot of it.
 class TEditComp : public QWidget {
 public:
     TEditComp(TEditPanel* panel, TGXElement* element);
@@ -54,6 +129,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:

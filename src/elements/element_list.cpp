@@ -16,6 +16,18 @@ void ElementList::Remove(TGXElement* element) {
     std::erase(DisplayElements, element);
 }
 
+void ElementList::MoveToEnd(TGXElement* element) {
+    const auto it = std::find(Elements.begin(), Elements.end(), element);
+    if (it != Elements.end())
+        std::rotate(it, it + 1, Elements.end());
+}
+
+void ElementList::MoveToStart(TGXElement* element) {
+    const auto it = std::find(Elements.begin(), Elements.end(), element);
+    if (it != Elements.end())
+        std::rotate(Elements.begin(), it, it + 1);
+}
+
 void ElementList::RebuildDisplayList() {
     DisplayElements.clear();
     for (TGXElement* element : Elements)

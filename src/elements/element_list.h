@@ -19,6 +19,9 @@ public:
     // Takes the element out of both lists.
     void Remove(TGXElement* element);
     void RebuildDisplayList();
+    // Restacking: the list stays in stacking order, bottom first.
+    void MoveToEnd(TGXElement* element);
+    void MoveToStart(TGXElement* element);
 
     // Compiles every element's inputs and rebuilds the channel lists and
     // DisplayElements, all under the DecodeLock.

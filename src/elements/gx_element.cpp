@@ -23,7 +23,18 @@ std::string CutToCharacters(const std::string& text, int count) {
     return text.substr(0, pos);
 }
 
-TGXElement::TGXElement(ElementContext& context) : QWidget(context.Canvas), m_context(context) {
+namespace {
+uint32_t nextSerial() {
+    // Never 0; wraps only after four billion elements.
+    static uint32_t last = 0;
+    if (++last == 0)
+        ++last;
+    return last;
+}
+} // namespace
+
+TGXElement::TGXElement(ElementContext& context)
+    : QWidget(context.Canvas), Serial(nextSerial()), m_context(context) {
     m_context.Elements->Add(this);
     Input.Sink = this;
     Input.Owner = this;

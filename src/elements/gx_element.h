@@ -56,6 +56,8 @@ public:
     void Destroy();
 
     int Kind = 0;
+    // A number no other living element has (the clipboard names elements by it).
+    const uint32_t Serial;
     TFLSet* FileSet = nullptr;
     bool IsDisplay = false;
     bool IsSubElement = false;

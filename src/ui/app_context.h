@@ -3,6 +3,7 @@
 // instruments take themselves out of its lists when they are destroyed.
 #pragma once
 
+#include "elements/copy_paste.h"
 #include "elements/element_context.h"
 #include "elements/element_list.h"
 #include "ports/port.h"
@@ -34,6 +35,8 @@ struct AppContext {
     PortList Ports;
     TFileLoad FileLoad;
     ElementList Elements;
+    // Copy and paste of instruments through the clipboard.
+    TCopyPaste Clipboard{Elements};
     // Canvas and EditPanel are filled in when the run sheet exists.
     ElementContext Element{&Terminal, &Elements, nullptr, nullptr};
     PortEnvironment PortEnv{&Terminal, &Term};

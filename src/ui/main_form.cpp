@@ -163,8 +163,6 @@ void TMainForm::wireTools() {
 
     t.ButtonDelete->setIcon(icons::Delete(32));
     connect(t.ButtonDelete, &QToolButton::clicked, this, &TMainForm::ButtonDeleteClick);
-    // Marking comes with edit mode; until then there is nothing to delete.
-    t.ButtonDelete->setEnabled(false);
     for (int kind = 1; kind <= ToolPages::kAddButtonCount; ++kind) {
         QPushButton* button = t.AddButtons[kind - 1];
         connect(button, &QPushButton::clicked, this, [this, kind] { AddInstrumentClick(kind); });
@@ -204,6 +202,10 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     // Closing never asks to save.
     m_context.Terminal.Disconnect();
     event->accept();
+}
+
+void TMainForm::CloseChannelTable() {
+    PanelChannelArea->hide();
 }
 
 void TMainForm::NewClick() {
@@ -311,7 +313,10 @@ void TMainForm::ButtonClear1Click() {
         ConsoleSheet->Refresh();
 }
 
-void TMainForm::ButtonDeleteClick() {}
+void TMainForm::ButtonDeleteClick() {
+    if (EditPanel != nullptr)
+        EditPanel->DeleteMarkedElements();
+}
 
 void TMainForm::AddInstrumentClick(int kind) {
     // Nothing is marked and the property panel stays as it is.

@@ -77,6 +77,9 @@ public:
     // Makes a sheet fill the sheet area, now and after every resize.
     void PlaceSheet(QWidget* sheet);
 
+    // Closes the channel table, if it is open.
+    void CloseChannelTable();
+
     // Handlers.
     void NewClick();
     void OpenClick();

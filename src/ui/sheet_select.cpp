@@ -45,8 +45,7 @@ void TSheetSelect::TabSelected(TTabBar& bar) {
 
 void TSheetSelect::closePanels() {
     TPropertyEditor::HidePanel();
-    // The channel table's panel.
-    m_form.PanelChannelArea->hide();
+    m_form.CloseChannelTable();
 }
 
 void TSheetSelect::showOnly(QWidget* sheet) {

@@ -81,11 +81,9 @@ void StartUp::Run(TMainForm& form, AppContext& context, DialogHooks hooks) {
     InitInstrumentListings();
     RegisterInstrumentFileSets(context.FileLoad, context.Element);
 
-    form.EditPanel = new TEditPanel(form.RunSheet->Canvas());
+    form.EditPanel = new TEditPanel(form.RunSheet->Canvas(), context.Elements, &context.Clipboard);
     context.Element.EditPanel = form.EditPanel;
-    // Until marking comes with edit mode, a click on an instrument opens its properties.
-    QObject::connect(form.EditPanel, &TEditPanel::elementClicked, &form,
-                     [](TGXElement* element) { TPropertyEditor::ShowElement(element); });
+    wireEditPanel(form);
 
     form.FileHandling = new TFileHandling(form, context, std::move(hooks));
 
@@ -110,6 +108,21 @@ void StartUp::SecondInit(TMainForm& form) {
         form.EditPanel->RefreshAllOverlays();
     if (form.RunSheet != nullptr)
         form.RunSheet->Canvas()->update();
+}
+
+void StartUp::wireEditPanel(TMainForm& form) {
+    TEditPanel* panel = form.EditPanel;
+    TRunSheet* sheet = form.RunSheet;
+    TMainForm* target = &form;
+    QObject::connect(panel, &TEditPanel::elementClicked, &form,
+                     [](TGXElement* element) { TPropertyEditor::ShowElement(element); });
+    QObject::connect(panel, &TEditPanel::propertyPanelCloseRequested, &form,
+                     [] { TPropertyEditor::HidePanel(); });
+    QObject::connect(panel, &TEditPanel::channelTableCloseRequested, &form,
+                     [target] { target->CloseChannelTable(); });
+    QObject::connect(panel, &TEditPanel::revealRequested, sheet,
+                     [sheet](const QRect& bounds) { sheet->Reveal(bounds); });
+    sheet->KeyPreview = [panel](QKeyEvent* event) { return panel->FormKeyDown(event); };
 }
 
 void StartUp::createSampleDashboard(AppContext& context) {

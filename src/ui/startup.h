@@ -20,6 +20,8 @@ public:
     static void SecondInit(TMainForm& form);
 
 private:
+    // Property panel, channel table, scrolling and keys for the edit panel.
+    static void wireEditPanel(TMainForm& form);
     static void createSampleDashboard(AppContext& context);
 };
 
