@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-charts-dev qt6-serialport-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev
-    socat xvfb xauth fonts-dejavu-core
+    socat xvfb xauth fonts-dejavu-core xdotool imagemagick
     desktop-file-utils libxml2-utils shared-mime-info dpkg-dev file
 )
 

@@ -1,7 +1,10 @@
 // gaugix-screenshots DIR: starts the program's window as a user sees it after
 // start-up, shows each of the five pages in turn and saves the window as
-// DIR/main_<page>.png, plus the About window. For the README; not a test.
+// DIR/main_<page>.png, then the edit page with marked instruments, plus the About
+// window. For the README; not a test.
+#include "elements/edit_panel.h"
 #include "elements/fonts.h"
+#include "elements/gx_element.h"
 #include "text/number_text.h"
 #include "ui/about_dialog.h"
 #include "ui/app_context.h"
@@ -54,6 +57,22 @@ int main(int argc, char* argv[]) {
             return 1;
         }
     }
+    // Edit mode with two of three instruments marked.
+    window.TabBar->SetActive(1);
+    window.AddInstrumentClick(gaugix::kRemoteLabel);
+    const auto& elements = context.Elements.Elements;
+    if (elements.size() >= 3) {
+        elements[0]->SetTopChecked(30);
+        elements[1]->SetTopChecked(120);
+        elements[2]->SetLeftChecked(470);
+        elements[2]->SetTopChecked(30);
+        window.EditPanel->MarkInstrument(elements[0]);
+        window.EditPanel->MarkInstrument(elements[1]);
+    }
+    settle();
+    if (!window.grab().save(dir.filePath(QStringLiteral("edit_marked.png"))))
+        return 1;
+
     gaugix::TFormAbout about;
     about.show();
     settle();

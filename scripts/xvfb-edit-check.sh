@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The whole program under Xvfb, driven by a real X mouse and keyboard (xdotool):
+# `gaugix FILE` opens a project, an instrument is dragged by 37,23 pixels, the Right
+# arrow moves it on to the next multiple of 10, "Projekt speichern" saves, and the
+# saved position must be 140,123.
+# Usage: scripts/xvfb-edit-check.sh [BUILD_DIR] [DISPLAY_NUMBER] [SCREENSHOT.png]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+display=${2:-:99}
+shot=${3:-}
+gaugix="$build/src/app/gaugix"
+[ -x "$gaugix" ] || { echo "missing $gaugix" >&2; exit 2; }
+command -v xdotool >/dev/null || { echo "xdotool is missing" >&2; exit 2; }
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+project="$work/check.gaux"
+printf '%s\r\n' \
+    GXNUMERICDISP 'denom "Druck"' 'source "#5"' 'position x=100 y=100' 'size x=200 y=50' \
+    GXREMOTELABEL 'denom "Status"' 'source "#7"' 'position x=350 y=200' 'size x=200 y=40' \
+    >"$project"
+
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+"$gaugix" "$project" >"$work/gaugix.log" 2>&1 &
+app_pid=$!
+window=$(xdotool search --sync --onlyvisible --name '^Gaugix$' | head -n 1)
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y of the window
+
+# The canvas starts 120 pixels below the window's top; press inside the numeric
+# display and drag it by 37,23 in small steps, as a hand would.
+x=$((X + 150)) y=$((Y + 120 + 125))
+xdotool mousemove "$x" "$y" mousedown 1
+for step in $(seq 1 37); do
+    xdotool mousemove "$((x + step))" "$((y + step * 23 / 37))"
+done
+xdotool mouseup 1
+sleep 0.3
+xdotool key Right
+sleep 0.3
+[ -n "$shot" ] && import -window root "$shot"
+# "Projekt speichern": the project has a file name, so it is written at once.
+xdotool mousemove "$((X + 104))" "$((Y + 14))" click 1
+sleep 1
+
+saved=$(tr -d '\r' <"$project")
+expected_numeric=$'GXNUMERICDISP\ndenom "Druck"\nsource "#5"'
+if ! grep -q 'position x=140 y=123' <<<"$saved"; then
+    echo "FAILED: the numeric display was not saved at 140,123:" >&2
+    echo "$saved" >&2
+    exit 1
+fi
+if ! grep -q 'position x=350 y=200' <<<"$saved"; then
+    echo "FAILED: the remote label moved:" >&2
+    echo "$saved" >&2
+    exit 1
+fi
+[ "${saved:0:${#expected_numeric}}" = "$expected_numeric" ] || {
+    echo "FAILED: unexpected project:" >&2
+    echo "$saved" >&2
+    exit 1
+}
+echo "xvfb edit check: dragged, moved by the arrow key and saved at 140,123"
