@@ -17,6 +17,9 @@ ctest --test-dir build --output-on-failure -j"$jobs" | tee "$logs/ctest"
 echo "== installation, desktop files and Debian package"
 bash scripts/check-install.sh build
 
+echo "== the whole program under Xvfb: drag, arrow key, save"
+bash scripts/xvfb-edit-check.sh build
+
 echo "== engine and port tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGAUGIX_SANITIZE=address,undefined \
     -DGAUGIX_BUILD_BENCH=OFF >/dev/null

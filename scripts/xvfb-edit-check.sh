@@ -3,11 +3,12 @@
 # `gaugix FILE` opens a project, an instrument is dragged by 37,23 pixels, the Right
 # arrow moves it on to the next multiple of 10, "Projekt speichern" saves, and the
 # saved position must be 140,123.
-# Usage: scripts/xvfb-edit-check.sh [BUILD_DIR] [DISPLAY_NUMBER] [SCREENSHOT.png]
+# Usage: scripts/xvfb-edit-check.sh [BUILD_DIR] [DISPLAY] [SCREENSHOT.png]
+# Without DISPLAY (or with "auto") Xvfb picks a free display number itself.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-display=${2:-:99}
+display=${2:-auto}
 shot=${3:-}
 gaugix="$build/src/app/gaugix"
 [ -x "$gaugix" ] || { echo "missing $gaugix" >&2; exit 2; }
@@ -29,8 +30,15 @@ printf '%s\r\n' \
     GXREMOTELABEL 'denom "Status"' 'source "#7"' 'position x=350 y=200' 'size x=200 y=40' \
     >"$project"
 
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
+if [ "$display" = auto ]; then
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+    display=":$(tr -d '\n' <"$work/display")"
+else
+    Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+fi
 export DISPLAY=$display
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
