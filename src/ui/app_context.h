@@ -35,7 +35,7 @@ struct AppContext {
     TFileLoad FileLoad;
     ElementList Elements;
     // Canvas and EditPanel are filled in when the run sheet exists.
-    ElementContext Element{&Terminal, &Elements, nullptr, nullptr};
+    ElementContext Element{&Terminal, &Elements, nullptr, nullptr, &FileLoad.ProjectDir};
     PortEnvironment PortEnv{&Terminal, &Term};
 };
 
