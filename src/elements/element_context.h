@@ -3,6 +3,8 @@
 // panel that holds its overlay. Created once at start-up; a test builds its own.
 #pragma once
 
+#include <string>
+
 class QWidget;
 
 namespace gaugix {
@@ -16,6 +18,9 @@ struct ElementContext {
     ElementList* Elements = nullptr;
     QWidget* Canvas = nullptr;
     TEditPanel* EditPanel = nullptr; // may be null (tests without edit mode)
+    // The directory of the project last opened or saved, with its trailing
+    // separator; bare file names of instruments resolve against it.
+    const std::string* ProjectDir = nullptr;
 };
 
 } // namespace gaugix

@@ -1,5 +1,6 @@
 #include "instrument_kinds.h"
 
+#include "file_recorder.h"
 #include "numeric_display.h"
 #include "remote_label.h"
 
@@ -9,11 +10,13 @@ void RegisterInstrumentFileSets(TFileLoad& fileLoad, ElementContext& context) {
     // Order of the file: "GXANALOGDISP" comes first once it exists.
     TGXNumericDisp::RegisterFileSet(fileLoad, context);
     TGXRemoteLabel::RegisterFileSet(fileLoad, context);
+    TGXFileRec::RegisterFileSet(fileLoad, context);
 }
 
 void InitInstrumentListings() {
     TGXNumericDisp::EEInit();
     TGXRemoteLabel::EEInit();
+    TGXFileRec::EEInit();
 }
 
 TGXElement* CreateInstrument(int kind, ElementContext& context) {
@@ -22,6 +25,8 @@ TGXElement* CreateInstrument(int kind, ElementContext& context) {
         return TGXNumericDisp::CreateOnCanvas(context);
     case kRemoteLabel:
         return TGXRemoteLabel::CreateOnCanvas(context);
+    case kFileRecorder:
+        return TGXFileRec::CreateOnCanvas(context);
     default:
         return nullptr;
     }

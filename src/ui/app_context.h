@@ -38,7 +38,7 @@ struct AppContext {
     // Copy and paste of instruments through the clipboard.
     TCopyPaste Clipboard{Elements};
     // Canvas and EditPanel are filled in when the run sheet exists.
-    ElementContext Element{&Terminal, &Elements, nullptr, nullptr};
+    ElementContext Element{&Terminal, &Elements, nullptr, nullptr, &FileLoad.ProjectDir};
     PortEnvironment PortEnv{&Terminal, &Term};
 };
 

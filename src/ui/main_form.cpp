@@ -42,7 +42,7 @@ constexpr int kMaxManualCommand = 255;
 
 // The kinds whose add button works so far; each instrument kind joins when it exists.
 bool instrumentKindExists(int kind) {
-    return kind == kNumericDisplay || kind == kRemoteLabel;
+    return kind == kNumericDisplay || kind == kRemoteLabel || kind == kFileRecorder;
 }
 
 } // namespace

@@ -1,0 +1,76 @@
+// The file recorder: writes every value of its input expression to a text file
+// while connected, one line per value with an optional running number and time
+// stamp. It works unseen: only editing and the compile state show it, and a file
+// that could not be opened on connect.
+#pragma once
+
+#include "elements/gx_element.h"
+#include "recorder/recorder_file.h"
+
+#include <string>
+
+class QLabel;
+
+namespace gaugix {
+
+class TFileLoad;
+class TFLSet;
+
+class TGXFileRec : public TGXElement {
+    Q_OBJECT
+
+public:
+    static constexpr const char* kTag = "GXFILEREC";
+
+    explicit TGXFileRec(ElementContext& context);
+
+    static TGXFileRec* CreateOnCanvas(ElementContext& context);
+    static TFLSet& RegisterFileSet(TFileLoad& fileLoad, ElementContext& context);
+    static void EEInit();
+
+    void SetValue(double value) override;
+    void UpdateDisplay() override;
+    void ResetValue() override;
+    void StreamStart() override;
+    void StreamStop() override;
+    void UpdateCaption() override;
+    void SourceChanged() override;
+    void PanelResize() override;
+
+    std::string GetFileName() const { return m_fileName; }
+    void SetFileName(const std::string& name);
+    bool GetShowDenom() const { return m_showDenom; }
+    void SetShowDenom(bool show);
+    bool GetShowSource() const { return m_showSource; }
+    void SetShowSource(bool show);
+    bool GetNumbering() const { return m_file.Format.Numbering; }
+    void SetNumbering(bool on) { m_file.Format.Numbering = on; }
+    bool GetTimestamp() const { return m_file.Format.Timestamp; }
+    void SetTimestamp(bool on) { m_file.Format.Timestamp = on; }
+    bool GetCsv() const { return m_file.Format.Csv; }
+    void SetCsv(bool on) { m_file.Format.Csv = on; }
+
+    // The file the next connect writes to.
+    std::string RecordingPath() const;
+    // The last connect could not open the file; shown until the next one can.
+    bool OpenFailed() const { return m_openFailed; }
+    QLabel* CaptionLabel() const { return m_captionLabel; }
+    QLabel* FileLabel() const { return m_fileLabel; }
+
+private:
+    void showFileName();
+    void showOpenFailure(bool failed);
+
+    QLabel* m_captionLabel = nullptr;
+    QLabel* m_fileLabel = nullptr;
+    std::string m_fileName = "record.dat";
+    bool m_showSource = true;
+    bool m_showDenom = true;
+    bool m_openFailed = false;
+    uint32_t m_backgroundBeforeFailure = 0xC0C0C0;
+    RecorderFile m_file;
+
+    static inline TFLSet* s_fileSet = nullptr;
+};
+
+} // namespace gaugix

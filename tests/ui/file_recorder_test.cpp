@@ -1,0 +1,176 @@
+// The file recorder as an instrument: its caption and file label, its section,
+// and a recording made through the real decoder, display tick and connect steps.
+#include "instrument_fixture.h"
+
+#include "elements/frame_shape.h"
+#include "instruments/file_recorder.h"
+
+#include <QLabel>
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <unistd.h>
+
+namespace gaugix::testing {
+namespace {
+
+std::vector<std::string> readLines(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+class FileRecorderTest : public InstrumentFixture {
+protected:
+    void SetUp() override {
+        InstrumentFixture::SetUp();
+        dir = (std::filesystem::temp_directory_path() /
+               ("gaugix-filerec-" + std::to_string(::getpid())))
+                  .string() +
+              "/";
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        projectDir = dir;
+        context.ProjectDir = &projectDir;
+        recorder = TGXFileRec::CreateOnCanvas(context);
+    }
+    void TearDown() override {
+        InstrumentFixture::TearDown();
+        std::filesystem::remove_all(dir);
+    }
+    void receive(const char* command) {
+        std::lock_guard lock(terminal.DecodeLock);
+        terminal.Decode(command);
+    }
+
+    std::string dir;
+    std::string projectDir;
+    TGXFileRec* recorder = nullptr;
+};
+
+TEST_F(FileRecorderTest, NewRecorderWorksUnseenWithItsDefaults) {
+    EXPECT_EQ(recorder->size(), QSize(100, 40));
+    EXPECT_EQ(recorder->Kind, kFileRecorder);
+    EXPECT_TRUE(recorder->EditOnly);
+    EXPECT_TRUE(recorder->Streams);
+    EXPECT_TRUE(recorder->IsDisplay);
+    EXPECT_EQ(recorder->GetFrameWidth(), 4);
+    EXPECT_EQ(recorder->GetBckGndColor(), 0xC0C0C0u);
+    EXPECT_EQ(recorder->FileLabel()->text(), "record.dat");
+    EXPECT_EQ(recorder->FileLabel()->geometry(), QRect(3, 20, 97, 20));
+    EXPECT_EQ(recorder->CaptionLabel()->geometry(), QRect(3, 0, 97, 20));
+    EXPECT_EQ(recorder->CaptionLabel()->text(), "Rekorder");
+}
+
+TEST_F(FileRecorderTest, CaptionNamesTheRecorderAndItsInput) {
+    recorder->SetSource("#5");
+    const struct {
+        std::string denom;
+        bool showDenom;
+        bool showSource;
+        const char* caption;
+    } cases[] = {
+        {"Rekorder", true, true, "Rekorder=#5"}, {"", true, true, "=#5"},
+        {"Rekorder", false, true, "=#5"},        {"Rekorder", true, false, "Rekorder"},
+        {"Rekorder", false, false, ""},
+    };
+    for (const auto& c : cases) {
+        recorder->SetDenom(c.denom);
+        recorder->SetShowDenom(c.showDenom);
+        recorder->SetShowSource(c.showSource);
+        EXPECT_EQ(recorder->CaptionLabel()->text(), c.caption) << c.denom << c.showDenom;
+    }
+}
+
+TEST_F(FileRecorderTest, ALongFileNameShowsItsEnd) {
+    recorder->SetFileName("kurz.csv");
+    EXPECT_TRUE(recorder->FileLabel()->alignment() & Qt::AlignLeft);
+    recorder->SetFileName("/home/messung/sehr/langer/ordner/werte.csv");
+    EXPECT_TRUE(recorder->FileLabel()->alignment() & Qt::AlignRight);
+}
+
+TEST_F(FileRecorderTest, SectionIsWrittenInKeyOrderAndReadsBackTheSame) {
+    for (char separator : {',', '.'}) {
+        SetDecimalSeparator(separator);
+        recorder->SetSource("#5*2");
+        recorder->SetFileName("werte.csv");
+        recorder->SetTimestamp(true);
+        recorder->SetCsv(true);
+        recorder->SetNumbering(false);
+        const std::string saved = SaveAll();
+        EXPECT_EQ(saved, "GXFILEREC\r\ndenom \"Rekorder\"\r\nsource \"#5*2\"\r\n"
+                         "showDenom true\r\nshowSource true\r\nposition x=0 y=0\r\n"
+                         "size x=100 y=40\r\nfile \"werte.csv\"\r\nordinal false\r\n"
+                         "timestamp true\r\ncsvfile true\r\n");
+        elements.DestroyAll();
+        Load(saved);
+        ASSERT_EQ(elements.Elements.size(), 1u);
+        EXPECT_EQ(SaveAll(), saved);
+        recorder = dynamic_cast<TGXFileRec*>(elements.Elements[0]);
+        ASSERT_NE(recorder, nullptr);
+    }
+}
+
+// Connect, three values, disconnect, connect, two values: one file in the project
+// folder, two "---" lines, numbers 1 to 5.
+TEST_F(FileRecorderTest, RecordsThroughTheDecoderAcrossReconnects) {
+    recorder->SetSource("#5+1");
+    recorder->SetFileName("werte.txt");
+    elements.BuildDependencies(terminal);
+
+    recorder->StreamStart();
+    receive("#5F1;");
+    receive("#5F2,5;");
+    elements.RedrawDisplayElements(); // a display tick
+    receive("#5F3;");
+    recorder->StreamStop();
+    receive("#5F100;"); // while disconnected: not recorded
+    elements.RedrawDisplayElements();
+    recorder->StreamStart();
+    receive("#5F4;");
+    receive("#5F5;");
+    recorder->StreamStop();
+
+    const auto lines = readLines(dir + "werte.txt");
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0].substr(0, 4), "--- ");
+    EXPECT_EQ(lines[4].substr(0, 4), "--- ");
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 4),
+              (std::vector<std::string>{"1 2", "2 3,5", "3 4"}));
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 5, lines.end()),
+              (std::vector<std::string>{"4 5", "5 6"}));
+
+    // "Werte löschen" makes the next connect start the file anew.
+    recorder->ResetValue();
+    recorder->StreamStart();
+    receive("#5F9;");
+    recorder->StreamStop();
+    EXPECT_EQ(readLines(dir + "werte.txt").size(), 2u);
+    EXPECT_EQ(readLines(dir + "werte.txt")[1], "1 10");
+}
+
+// The recorder is hidden while running; a file that cannot be opened makes it show
+// itself in red until a connect opens the file again.
+TEST_F(FileRecorderTest, AFileThatCannotBeOpenedShowsOnTheCanvas) {
+    recorder->hide(); // as on the run page
+    recorder->SetFileName(dir + "fehlt/werte.txt");
+    recorder->StreamStart();
+    EXPECT_TRUE(recorder->OpenFailed());
+    EXPECT_TRUE(recorder->isVisible());
+    EXPECT_EQ(recorder->Frame()->BrushColor(), kCompileInvalidColor);
+    EXPECT_TRUE(recorder->toolTip().contains("fehlt/werte.txt"));
+    recorder->StreamStop();
+
+    recorder->SetFileName("werte.txt");
+    recorder->StreamStart();
+    EXPECT_FALSE(recorder->OpenFailed());
+    EXPECT_EQ(recorder->Frame()->BrushColor(), 0xC0C0C0u);
+    recorder->StreamStop();
+    EXPECT_TRUE(std::filesystem::exists(dir + "werte.txt"));
+}
+
+} // namespace
+} // namespace gaugix::testing
