@@ -2,10 +2,13 @@
 // over UDP or a serial line and prints every command Gaugix sends back.
 #include "command_source.h"
 #include "device_link.h"
+#include "recording.h"
+#include "replay_player.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHostInfo>
 #include <QTimer>
 
@@ -51,7 +54,8 @@ int main(int argc, char* argv[]) {
         "every command it receives, one per line.\n\n"
         "Examples:\n"
         "  gaugix-devsim --udp 15005:127.0.0.1:15006 --sine 5:100:2 --rate 50\n"
-        "  gaugix-devsim --serial /dev/pts/4 --send \"#5F12,3;\" --count 1\n\n"
+        "  gaugix-devsim --serial /dev/pts/4 --send \"#5F12,3;\" --count 1\n"
+        "  gaugix-devsim --udp 15006:127.0.0.1:15005 --replay werte.csv --speed 10\n\n"
         "Commands go out at --rate per second, taking the --send texts and the sine\n"
         "channels in turn. With --send alone each text is sent once; the program then\n"
         "keeps listening. It stops by itself after --count commands or --duration seconds.");
@@ -81,7 +85,19 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption batch(QStringLiteral("batch"),
                                    "Commands per datagram or serial write (1).",
                                    QStringLiteral("K"), QStringLiteral("1"));
-    parser.addOptions({udp, serial, baud, send, sine, rate, count, duration, batch});
+    const QCommandLineOption replay(
+        QStringLiteral("replay"),
+        "Play FILE, written by Gaugix's file recorder, back with its recorded timing "
+        "(or at --rate lines per second when it has no time stamps), then stop.",
+        QStringLiteral("FILE"));
+    const QCommandLineOption channels(QStringLiteral("channels"),
+                                      "Channels of the --replay file's value columns, in "
+                                      "order (5 by default for one column).",
+                                      QStringLiteral("CH,CH,..."), QStringLiteral("5"));
+    const QCommandLineOption speed(QStringLiteral("speed"), "Replay N times faster (1).",
+                                   QStringLiteral("N"), QStringLiteral("1"));
+    parser.addOptions(
+        {udp, serial, baud, send, sine, rate, count, duration, batch, replay, channels, speed});
     parser.process(app);
 
     if (parser.isSet(udp) == parser.isSet(serial))
@@ -101,6 +117,44 @@ int main(int argc, char* argv[]) {
             fail(QStringLiteral("not a baud rate: %1").arg(parser.value(baud)));
         if (!link.OpenSerial(parser.value(serial), baudRate))
             fail(QStringLiteral("cannot open %1: %2").arg(parser.value(serial), link.ErrorText()));
+    }
+
+    if (parser.isSet(replay)) {
+        if (parser.isSet(send) || parser.isSet(sine) || parser.isSet(count))
+            fail(QStringLiteral("--replay plays the file alone; leave out --send, --sine and "
+                                "--count"));
+        std::vector<int> replayChannels;
+        for (const QString& text : parser.value(channels).split(',')) {
+            bool ok = false;
+            const int channel = text.trimmed().toInt(&ok);
+            if (!ok || channel < 0 || channel > 999)
+                fail(QStringLiteral("--channels wants channels 0 to 999, not %1").arg(text));
+            replayChannels.push_back(channel);
+        }
+        bool ok = false;
+        const double factor = parser.value(speed).toDouble(&ok);
+        if (!ok || factor <= 0)
+            fail(QStringLiteral("--speed wants a positive number"));
+        const double linesPerSecond = parser.value(rate).toDouble(&ok);
+        if (!ok || linesPerSecond <= 0)
+            fail(QStringLiteral("--rate wants a positive number"));
+        QFile file(parser.value(replay));
+        if (!file.open(QIODevice::ReadOnly))
+            fail(QStringLiteral("cannot read %1").arg(parser.value(replay)));
+        Recording recording;
+        QString error;
+        if (!recording.Parse(QString::fromUtf8(file.readAll()),
+                             static_cast<int>(replayChannels.size()), error))
+            fail(QStringLiteral("%1: %2").arg(parser.value(replay), error));
+        auto* player = new ReplayPlayer(link, recording, replayChannels, factor, linesPerSecond);
+        QObject::connect(player, &ReplayPlayer::Finished, &app, [&link] {
+            link.Flush();
+            QCoreApplication::quit();
+        });
+        player->Start();
+        const int result = app.exec();
+        delete player;
+        return result;
     }
 
     std::vector<SineWave> sines;

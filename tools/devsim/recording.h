@@ -1,0 +1,29 @@
+// A file written by Gaugix's file recorder, read back for replay: one step per value
+// line with its recorded time (when the file has time stamps) and its value texts,
+// kept exactly as written so every decimal goes out as it came in.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+struct RecordedStep {
+    double Seconds = -1.0; // -1: the file has no time stamps
+    QStringList Values;
+};
+
+class Recording {
+public:
+    // Reads the recorder's layout: an optional "sep=;" line, "--- date time ---"
+    // lines, and value lines of [number] [time stamp] value..., separated by ";"
+    // (csv) or blanks. The last `valueColumns` columns are the values.
+    // False with `error` set when a value line does not fit.
+    bool Parse(const QString& text, int valueColumns, QString& error);
+
+    const std::vector<RecordedStep>& Steps() const { return m_steps; }
+    bool HasTimes() const { return !m_steps.empty() && m_steps.front().Seconds >= 0; }
+
+private:
+    std::vector<RecordedStep> m_steps;
+};
