@@ -2,6 +2,7 @@
 
 #include "file_recorder.h"
 #include "numeric_display.h"
+#include "picture_display.h"
 #include "remote_label.h"
 
 namespace gaugix {
@@ -11,12 +12,14 @@ void RegisterInstrumentFileSets(TFileLoad& fileLoad, ElementContext& context) {
     TGXNumericDisp::RegisterFileSet(fileLoad, context);
     TGXRemoteLabel::RegisterFileSet(fileLoad, context);
     TGXFileRec::RegisterFileSet(fileLoad, context);
+    TGXPicture::RegisterFileSet(fileLoad, context);
 }
 
 void InitInstrumentListings() {
     TGXNumericDisp::EEInit();
     TGXRemoteLabel::EEInit();
     TGXFileRec::EEInit();
+    TGXPicture::EEInit();
 }
 
 TGXElement* CreateInstrument(int kind, ElementContext& context) {
@@ -27,6 +30,8 @@ TGXElement* CreateInstrument(int kind, ElementContext& context) {
         return TGXRemoteLabel::CreateOnCanvas(context);
     case kFileRecorder:
         return TGXFileRec::CreateOnCanvas(context);
+    case kPicture:
+        return TGXPicture::CreateOnCanvas(context);
     default:
         return nullptr;
     }
