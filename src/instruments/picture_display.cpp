@@ -196,8 +196,10 @@ void TGXPicture::PanelResize() {
     if (m_innerPanel == nullptr)
         return; // a resize during construction
     const int fw = GetFrameWidth();
-    m_innerPanel->setGeometry(fw, fw, std::max(width() - 2 * fw, 0),
-                              std::max(height() - 2 * fw, 0));
+    const auto inner = [fw](int outer) {
+        return static_cast<int>(std::clamp(outer - 2LL * fw, 0LL, static_cast<long long>(outer)));
+    };
+    m_innerPanel->setGeometry(fw, fw, inner(width()), inner(height()));
     layoutImage(m_current);
     adaptSize();
     updateSizeEntry();

@@ -96,11 +96,18 @@ TEST(PictureRulesTest, ViewModesAdaptTheInstrumentSize) {
 }
 
 TEST(PictureRulesTest, ExtremeRatiosStayWithinPixels) {
-    // A picture one pixel high and ever so wide must not overflow the size.
+    // A picture one pixel wide and ever so tall must not overflow the size.
     const SizeAdaptation tall =
         AdaptInstrumentSize(PictureViewMode::FixWidth, {1, 2000000000}, {200, 200}, 6);
     ASSERT_TRUE(tall.Height.has_value());
-    EXPECT_EQ(*tall.Height, 12 + 1000000000);
+    EXPECT_EQ(*tall.Height, 1000000000);
+    // A frame width typed up to the largest integer does not overflow.
+    const SizeAdaptation framed =
+        AdaptInstrumentSize(PictureViewMode::Orig, {320, 240}, {200, 200}, 2147483647);
+    EXPECT_EQ(framed.Width, 1000000000);
+    EXPECT_EQ(framed.Height, 1000000000);
+    EXPECT_EQ(AdaptInstrumentSize(PictureViewMode::FixWidth, {4, 1}, {200, 200}, 2147483647).Height,
+              1000000000);
     EXPECT_EQ(RoundToPixels(std::numeric_limits<double>::quiet_NaN()), 0);
     EXPECT_EQ(RoundToPixels(-1e20), -1000000000);
     EXPECT_EQ(RoundToPixels(0.5), 0);

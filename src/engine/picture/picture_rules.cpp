@@ -1,5 +1,6 @@
 #include "picture_rules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gaugix {
@@ -7,6 +8,11 @@ namespace gaugix {
 namespace {
 // Far beyond any size a widget takes, far within int.
 constexpr double kPixelLimit = 1e9;
+
+int clampToPixels(long long value) {
+    const auto limit = static_cast<long long>(kPixelLimit);
+    return static_cast<int>(std::clamp(value, -limit, limit));
+}
 } // namespace
 
 int RoundToPixels(double value) {
@@ -47,16 +53,19 @@ SizeAdaptation AdaptInstrumentSize(PictureViewMode mode, PixelSize picture, Pixe
     if (picture.Width <= 0 || picture.Height <= 0)
         return result;
     const double ratio = static_cast<double>(picture.Width) / picture.Height;
-    const int frames = 2 * frameWidth;
+    // In 64 bits: a frame width typed into the panel may be anything up to 2^31.
+    const long long frames = 2LL * frameWidth;
     switch (mode) {
     case PictureViewMode::FixWidth: {
-        const int height = frames + RoundToPixels((instrument.Width - frames) / ratio);
+        const int height = clampToPixels(
+            frames + RoundToPixels(static_cast<double>(instrument.Width - frames) / ratio));
         if (height != instrument.Height)
             result.Height = height;
         break;
     }
     case PictureViewMode::FixHeight: {
-        const int width = frames + RoundToPixels(ratio * (instrument.Height - frames));
+        const int width = clampToPixels(
+            frames + RoundToPixels(ratio * static_cast<double>(instrument.Height - frames)));
         if (width != instrument.Width)
             result.Width = width;
         break;
@@ -64,8 +73,8 @@ SizeAdaptation AdaptInstrumentSize(PictureViewMode mode, PixelSize picture, Pixe
     case PictureViewMode::Orig:
         if (picture.Width != instrument.Width - frames ||
             picture.Height != instrument.Height - frames) {
-            result.Width = picture.Width + frames;
-            result.Height = picture.Height + frames;
+            result.Width = clampToPixels(picture.Width + frames);
+            result.Height = clampToPixels(picture.Height + frames);
         }
         break;
     case PictureViewMode::Fit:
