@@ -6,12 +6,17 @@
 
 namespace gaugix {
 
+namespace {
+constexpr qint64 kMaxCachedPixels = 16 * 1024 * 1024;
+} // namespace
+
 TPictureImage::TPictureImage(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents); // clicks belong to the instrument
 }
 
 bool TPictureImage::Load(const std::string& path) {
     m_picture = QImage();
+    m_scaled = QImage();
     const QString name = QString::fromStdString(path);
     // A pipe or device named like a picture would block the reader for good.
     if (name.isEmpty() || !QFileInfo(name).isFile()) {
@@ -28,6 +33,7 @@ bool TPictureImage::Load(const std::string& path) {
 
 void TPictureImage::Clear() {
     m_picture = QImage();
+    m_scaled = QImage();
     update();
 }
 
@@ -64,9 +70,26 @@ QRect TPictureImage::TargetRect() const {
 void TPictureImage::paintEvent(QPaintEvent*) {
     if (m_picture.isNull())
         return;
+    const QRect target = TargetRect();
+    if (target.isEmpty())
+        return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(TargetRect(), m_picture);
+    if (target.size() == m_picture.size()) {
+        painter.drawImage(target.topLeft(), m_picture);
+        return;
+    }
+    // A photo scaled smoothly on every repaint would cost a frame each time; the
+    // scaled copy is made once per size, unless it would be huge (a stretched
+    // instrument far beyond the screen), where only the visible part is scaled.
+    if (static_cast<qint64>(target.width()) * target.height() > kMaxCachedPixels) {
+        m_scaled = QImage();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, m_picture);
+        return;
+    }
+    if (m_scaled.size() != target.size())
+        m_scaled = m_picture.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    painter.drawImage(target.topLeft(), m_scaled);
 }
 
 } // namespace gaugix

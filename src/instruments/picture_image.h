@@ -34,6 +34,7 @@ protected:
 
 private:
     QImage m_picture;
+    QImage m_scaled; // m_picture at the size it was last drawn
 };
 
 } // namespace gaugix

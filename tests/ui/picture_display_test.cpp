@@ -218,11 +218,14 @@ TEST_F(PictureDisplayTest, SelectedPictureFitsTheCurrentSize) {
     picture->SetPicQty(2);
     picture->SetPicFile(1, makePicture("1.png", 50, 50, kRed));
     picture->SetPicFile(2, makePicture("2.png", 50, 50, kGreen));
+    EXPECT_EQ(pixel(190, 190), kRed); // drawn at 188 x 188 once
     picture->SetWidthChecked(300);
     picture->SetHeightChecked(100);
     select(2);
     EXPECT_EQ(picture->Image(2)->geometry(), QRect(0, 0, 288, 88));
     EXPECT_EQ(pixel(290, 90), kGreen);
+    select(1);
+    EXPECT_EQ(pixel(290, 90), kRed); // and now at 288 x 88
 }
 
 TEST_F(PictureDisplayTest, ViewModesAdaptTheSizeAndPlaceThePicture) {
