@@ -5,6 +5,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsLayout>
+#include <QImage>
 #include <QLineSeries>
 #include <QLocale>
 #include <QValueAxis>
@@ -31,7 +32,7 @@ void setUpAxis(QValueAxis* axis) {
     axis->setTickCount(tickCount(ChartPanel::kDefaultDivisions));
     axis->setMinorTickCount(0);
     axis->setTitleVisible(false);
-    axis->setLabelFormat(QStringLiteral("%g"));
+    axis->setLabelFormat(QStringLiteral("%.6g"));
 }
 } // namespace
 
@@ -95,6 +96,11 @@ void ChartPanel::SetCurveColor(int curve, uint32_t color) {
     series->setPen(pen);
     series->setBrush(ToQColor(color));
     series->setColor(ToQColor(color));
+    // The dots as a ready image: drawing a marker shape per point costs ten times
+    // as much as the whole rest of the chart.
+    QImage dot(kMarkerSize, kMarkerSize, QImage::Format_ARGB32_Premultiplied);
+    dot.fill(ToQColor(color));
+    series->setLightMarker(dot);
 }
 
 void ChartPanel::SetDivisionsX(int32_t count) {
