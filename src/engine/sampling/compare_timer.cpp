@@ -67,6 +67,9 @@ void TCompareTimer::run() {
                 // Not `now`: a late firing is made up by the next pass.
                 m_due += interval;
                 m_callback(m_now - m_origin);
+                // A long catch-up must not hold off a stop or a reset.
+                lock.unlock();
+                lock.lock();
             } else {
                 sleepFor(lock, kEnabledSleepMs);
             }
