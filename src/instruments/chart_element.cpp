@@ -66,9 +66,11 @@ void TChartElement::ShowWindow() {
 }
 
 void TChartElement::ResetValue() {
+    // The recording starts anew while no sample can come in between.
     if (m_timer)
-        m_timer->Reset();
-    m_recording.Reset();
+        m_timer->Reset([this] { m_recording.Reset(); });
+    else
+        m_recording.Reset();
     m_panel->ShowExtent(m_recording.Axes);
     ShowWindow();
 }

@@ -299,6 +299,13 @@ TEST_F(TimeChartTest, RecordsTheLatestValueAtEverySampleAndShowsOnlyTheWindow) {
     chart->StreamStop();
     EXPECT_LT(points[before].X - lastTime, 0.2); // not the 0.3 s of the pause
 
+    // A window setter shows the configured window at once, with its points.
+    chart->SetScaleTMin(0);
+    EXPECT_EQ(axisX(chart)->min(), 0);
+    const PointStore::Range first = points.Visible(0, 0.2);
+    EXPECT_EQ(chart->Panel().Series(0)->count(), static_cast<int>(first.Last - first.First));
+    EXPECT_GT(first.Last - first.First, 5u);
+
     chart->ResetValue();
     EXPECT_EQ(points.Size(), 0u);
     EXPECT_EQ(recording.Elapsed(), 0);

@@ -31,11 +31,13 @@ void TCompareTimer::SetEnabled(bool enabled) {
     m_wake.notify_all();
 }
 
-void TCompareTimer::Reset() {
+void TCompareTimer::Reset(const std::function<void()>& whileHeld) {
     std::lock_guard lock(m_mutex);
     m_carried = 0;
     m_now = m_clock();
     m_due = m_origin = m_now;
+    if (whileHeld)
+        whileHeld();
 }
 
 void TCompareTimer::SetCallback(Callback callback) {

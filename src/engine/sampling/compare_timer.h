@@ -36,8 +36,9 @@ public:
     // The thread has taken up an enabling and fires from now on.
     bool Running() const { return m_running.load(); }
     // Time goes back to 0 (also the time carried over a stop). Waits for a callback
-    // under way, so none with the old time follows.
-    void Reset();
+    // under way, so none with the old time follows; `whileHeld` runs before any
+    // callback with the new time can (the owner clears what the callback fills).
+    void Reset(const std::function<void()>& whileHeld = {});
     void SetInterval(int32_t ms) { m_interval.store(ms); }
     int32_t Interval() const { return m_interval.load(); }
     // Set before enabling.
