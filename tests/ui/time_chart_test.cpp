@@ -400,8 +400,13 @@ TEST_F(MultiTimeChartTest, FourCurvesFromOneSampleFlushOnlyAfterInputOne) {
     QTest::qWait(100);
     elements.RedrawDisplayElements();
     EXPECT_EQ(multi->Recording().Points(0).Size(), 0u);
-    receive("#5F1;");
-    ASSERT_TRUE(tickUntil([&] { return multi->Recording().Points(0).Size() > 0; }));
+    // Input 1 sends until a flushed sample was taken after its value came.
+    const PointStore& first = multi->Recording().Points(0);
+    ASSERT_TRUE(tickUntil([&] {
+        receive("#5F1;");
+        return first.Size() > 0 && first[first.Size() - 1].Y == 1.0;
+    }));
+    elements.RedrawDisplayElements(); // takes the last value's flag
     // Cleared by the flush: no new value of input 1, no further flush.
     EXPECT_FALSE(multi->NeedsRedraw.load());
     const std::size_t count = multi->Recording().Points(0).Size();
