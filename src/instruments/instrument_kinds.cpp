@@ -1,15 +1,19 @@
 #include "instrument_kinds.h"
 
 #include "file_recorder.h"
+#include "multi_time_chart.h"
 #include "numeric_display.h"
 #include "picture_display.h"
 #include "remote_label.h"
+#include "time_chart.h"
 
 namespace gaugix {
 
 void RegisterInstrumentFileSets(TFileLoad& fileLoad, ElementContext& context) {
     // Order of the file: "GXANALOGDISP" comes first once it exists.
     TGXNumericDisp::RegisterFileSet(fileLoad, context);
+    TGXTimeChart::RegisterFileSet(fileLoad, context);
+    TGXMultiTimeChart::RegisterFileSet(fileLoad, context);
     TGXRemoteLabel::RegisterFileSet(fileLoad, context);
     TGXFileRec::RegisterFileSet(fileLoad, context);
     TGXPicture::RegisterFileSet(fileLoad, context);
@@ -17,6 +21,8 @@ void RegisterInstrumentFileSets(TFileLoad& fileLoad, ElementContext& context) {
 
 void InitInstrumentListings() {
     TGXNumericDisp::EEInit();
+    TGXTimeChart::EEInit();
+    TGXMultiTimeChart::EEInit();
     TGXRemoteLabel::EEInit();
     TGXFileRec::EEInit();
     TGXPicture::EEInit();
@@ -26,6 +32,10 @@ TGXElement* CreateInstrument(int kind, ElementContext& context) {
     switch (kind) {
     case kNumericDisplay:
         return TGXNumericDisp::CreateOnCanvas(context);
+    case kTimeChart:
+        return TGXTimeChart::CreateOnCanvas(context);
+    case kMultiTimeChart:
+        return TGXMultiTimeChart::CreateOnCanvas(context);
     case kRemoteLabel:
         return TGXRemoteLabel::CreateOnCanvas(context);
     case kFileRecorder:

@@ -35,7 +35,7 @@ TEEEZeichenUAuswahl::TEEEZeichenUAuswahl(const QString& caption, const QString& 
                                          BoolGetter boolGetter, BoolSetter boolSetter)
     : m_textGetter(std::move(textGetter)), m_textSetter(std::move(textSetter)),
       m_boolGetter(std::move(boolGetter)), m_boolSetter(std::move(boolSetter)) {
-    MakeLabel(caption);
+    m_caption = MakeLabel(caption);
     m_edit = MakeEdit(140, 7, 150, 20);
     m_checkBox = MakeCheckBox(checkCaption, 300, 9, 60, 20);
     OnEditingDone(m_edit, [this] {
@@ -46,6 +46,11 @@ TEEEZeichenUAuswahl::TEEEZeichenUAuswahl(const QString& caption, const QString& 
         if (TGXElement* element = TPropertyEditor::CurrentElement())
             m_boolSetter(*element, checked);
     });
+}
+
+void TEEEZeichenUAuswahl::SetCaptions(const QString& caption, const QString& checkCaption) {
+    m_caption->setText(caption);
+    m_checkBox->setText(checkCaption);
 }
 
 void TEEEZeichenUAuswahl::Update(TGXElement& element) {

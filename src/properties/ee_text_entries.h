@@ -35,8 +35,11 @@ public:
     void Update(TGXElement& element) override;
     QLineEdit* Edit() const { return m_edit; }
     QCheckBox* CheckBox() const { return m_checkBox; }
+    // An instrument may name the row and its flag in its own words.
+    void SetCaptions(const QString& caption, const QString& checkCaption);
 
 private:
+    QLabel* m_caption;
     TextGetter m_textGetter;
     TextSetter m_textSetter;
     BoolGetter m_boolGetter;

@@ -40,10 +40,9 @@ constexpr uint32_t kStatusTextColor = 0x626262;
 constexpr uint32_t kChannelAreaColor = 0xF0F0F0;
 constexpr int kMaxManualCommand = 255;
 
-// The kinds whose add button works so far; each instrument kind joins when it exists.
+// Every kind of the edit page's add buttons exists.
 bool instrumentKindExists(int kind) {
-    return kind == kNumericDisplay || kind == kRemoteLabel || kind == kFileRecorder ||
-           kind == kPicture;
+    return kind >= kAnalogDisplay && kind <= kPicture;
 }
 
 } // namespace

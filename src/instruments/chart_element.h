@@ -1,0 +1,102 @@
+// What the time chart and the four-curve chart share: the plot, the caption line,
+// the sampling thread and the recording with its sampling period, axes, division
+// counts and colours. The sampling thread reads the curves' values at every firing;
+// the display tick moves the samples into the recording and shows the window.
+#pragma once
+
+#include "chart/chart_recording.h"
+#include "chart_panel.h"
+#include "elements/gx_element.h"
+#include "sampling/compare_timer.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QLabel;
+
+namespace gaugix {
+
+class TChartElement : public TGXElement {
+    Q_OBJECT
+
+public:
+    static constexpr int kMaxUnitLength = 10;
+    static constexpr uint32_t kBackgroundColor = 0xF0F0F0;
+
+    ~TChartElement() override;
+
+    // The flush: waiting samples into the curves, the time axis paged on. NeedsRedraw
+    // stays set, so from the first value on every tick flushes.
+    void UpdateDisplay() override;
+    // "Werte löschen": points and time start again, the configured window shows.
+    void ResetValue() override;
+    void StreamStart() override;
+    void StreamStop() override;
+    void UpdateCaption() override;
+    void SourceChanged() override;
+    void PanelResize() override;
+    void SetBckGndColor(uint32_t color) override;
+
+    double GetDutycycle() const { return m_recording.Dutycycle(); }
+    void SetDutycycle(double seconds);
+    double GetScaleTMin() const { return m_recording.Axes.ScaleTMin(); }
+    void SetScaleTMin(double seconds);
+    double GetScaleTMax() const { return m_recording.Axes.ScaleTMax(); }
+    void SetScaleTMax(double seconds);
+    double GetScaleYMin() const { return m_recording.Axes.ScaleYMin(); }
+    void SetScaleYMin(double value);
+    double GetScaleYMax() const { return m_recording.Axes.ScaleYMax(); }
+    void SetScaleYMax(double value);
+    int32_t GetDivisionsX() const { return m_panel->DivisionsX(); }
+    void SetDivisionsX(int32_t count);
+    int32_t GetDivisionsY() const { return m_panel->DivisionsY(); }
+    void SetDivisionsY(int32_t count);
+    uint32_t GetCurveBackColor() const { return m_panel->BackColor(); }
+    void SetCurveBackColor(uint32_t color);
+    // Curves count from 1.
+    uint32_t GetCurveColor(int curve) const { return m_panel->CurveColor(curve - 1); }
+    void SetCurveColor(int curve, uint32_t color);
+    std::string GetUnit() const { return m_unit; }
+    void SetUnit(const std::string& unit);
+    bool GetShowName() const { return m_showName; }
+    void SetShowName(bool show);
+    bool GetShowUnit() const { return m_showUnit; }
+    void SetShowUnit(bool show);
+
+    const ChartRecording& Recording() const { return m_recording; }
+    ChartPanel& Panel() const { return *m_panel; }
+    QLabel* CaptionLabel() const { return m_captionLabel; }
+    int CaptionHeight() const { return m_captionHeight; }
+    // How a user's zoom is told: the chart's own zoom state. The instruments offer
+    // no zoom gesture, so it stays false and the axis pages on at every flush.
+    bool IsZoomed() const;
+
+protected:
+    TChartElement(ElementContext& context, int kind, TFLSet* fileSet,
+                  const std::vector<uint32_t>& curveColors);
+    // Sampling thread: the values of the curves at this firing.
+    virtual void ReadValues(ChartRecording::Values& values) const = 0;
+    // The caption line's text, and whether a show flag asks for the line at all.
+    virtual std::string CaptionText() const;
+    virtual bool CaptionWanted() const { return m_showName || m_showUnit; }
+    // Shows the recorded points of the current window in every curve.
+    void ShowWindow();
+    // Ends the sampling thread. Each kind calls it first in its destructor: the
+    // thread calls ReadValues, which must not outlive the kind's own members.
+    void StopSampling() { m_timer.reset(); }
+
+private:
+    std::unique_ptr<ChartPanel> m_panel;
+    QLabel* m_captionLabel = nullptr;
+    ChartRecording m_recording;
+    std::string m_unit;
+    bool m_showName = false;
+    bool m_showUnit = false;
+    int m_captionHeight = 0;
+    // Last member: its thread reads the others, so it ends before they go.
+    std::unique_ptr<TCompareTimer> m_timer;
+};
+
+} // namespace gaugix

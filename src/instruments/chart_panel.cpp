@@ -1,0 +1,133 @@
+#include "chart_panel.h"
+
+#include "elements/colors.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsLayout>
+#include <QImage>
+#include <QLineSeries>
+#include <QLocale>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace gaugix {
+
+namespace {
+constexpr int kMarkerSize = 2;
+// A count typed far too big would only make labels overlap and drawing slow.
+constexpr int kMaxShownDivisions = 100;
+
+int tickCount(int32_t divisions) {
+    return std::clamp(divisions, 1, kMaxShownDivisions) + 1;
+}
+
+void setUpAxis(QValueAxis* axis) {
+    axis->setLabelsFont(QFont(QStringLiteral("Arial"), 10));
+    QPen grid(ToQColor(ChartPanel::kGridColor));
+    grid.setStyle(Qt::SolidLine);
+    grid.setWidth(1);
+    axis->setGridLinePen(grid);
+    axis->setTickCount(tickCount(ChartPanel::kDefaultDivisions));
+    axis->setMinorTickCount(0);
+    axis->setTitleVisible(false);
+    axis->setLabelFormat(QStringLiteral("%.6g"));
+}
+} // namespace
+
+ChartPanel::ChartPanel(QWidget* parent, const std::vector<uint32_t>& curveColors)
+    : m_curveColors(curveColors) {
+    m_chart = new QChart;
+    m_chart->setAnimationOptions(QChart::NoAnimation);
+    m_chart->setBackgroundRoundness(0);
+    m_chart->setMargins(QMargins(2, 2, 2, 2));
+    m_chart->layout()->setContentsMargins(0, 0, 0, 0);
+    m_chart->legend()->hide();
+    m_chart->setDropShadowEnabled(false);
+    // Axis labels with the system's decimal separator, like every number shown.
+    m_chart->setLocalizeNumbers(true);
+    m_chart->setLocale(QLocale::system());
+    m_chart->setPlotAreaBackgroundVisible(true);
+    SetAreaColor(kAreaColor);
+    SetBackColor(kBackColor);
+
+    m_axisX = new QValueAxis;
+    m_axisY = new QValueAxis;
+    setUpAxis(m_axisX);
+    setUpAxis(m_axisY);
+    m_chart->addAxis(m_axisX, Qt::AlignBottom);
+    m_chart->addAxis(m_axisY, Qt::AlignLeft);
+
+    for (std::size_t i = 0; i < m_curveColors.size(); ++i) {
+        auto* series = new QLineSeries;
+        series->setPointsVisible(true);
+        series->setMarkerSize(kMarkerSize);
+        m_chart->addSeries(series);
+        series->attachAxis(m_axisX);
+        series->attachAxis(m_axisY);
+        m_series.push_back(series);
+        SetCurveColor(static_cast<int>(i), m_curveColors[i]);
+    }
+
+    m_view = new QChartView(m_chart, parent);
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->setRenderHint(QPainter::Antialiasing, false);
+    m_view->setStyleSheet(QStringLiteral("background: transparent"));
+    m_view->show();
+}
+
+void ChartPanel::SetAreaColor(uint32_t color) {
+    m_chart->setBackgroundBrush(ToQColor(color));
+    m_chart->setBackgroundPen(Qt::NoPen);
+}
+
+void ChartPanel::SetBackColor(uint32_t color) {
+    m_backColor = color;
+    m_chart->setPlotAreaBackgroundBrush(ToQColor(color));
+    m_chart->setPlotAreaBackgroundPen(Qt::NoPen);
+}
+
+void ChartPanel::SetCurveColor(int curve, uint32_t color) {
+    m_curveColors[curve] = color;
+    QLineSeries* series = m_series[curve];
+    QPen pen(ToQColor(color));
+    pen.setWidth(1);
+    series->setPen(pen);
+    series->setBrush(ToQColor(color));
+    series->setColor(ToQColor(color));
+    // The dots as a ready image: drawing a marker shape per point costs ten times
+    // as much as the whole rest of the chart.
+    QImage dot(kMarkerSize, kMarkerSize, QImage::Format_ARGB32_Premultiplied);
+    dot.fill(ToQColor(color));
+    series->setLightMarker(dot);
+}
+
+void ChartPanel::SetDivisionsX(int32_t count) {
+    m_divisionsX = count;
+    m_axisX->setTickCount(tickCount(count));
+}
+
+void ChartPanel::SetDivisionsY(int32_t count) {
+    m_divisionsY = count;
+    m_axisY->setTickCount(tickCount(count));
+}
+
+void ChartPanel::ShowExtent(const ChartAxes& axes) {
+    m_axisX->setRange(axes.XMin(), axes.XMax());
+    m_axisY->setRange(axes.YMin(), axes.YMax());
+}
+
+void ChartPanel::ShowPoints(int curve, const PointStore& points, const ChartAxes& axes) {
+    const PointStore::Range range = points.Visible(axes.XMin(), axes.XMax());
+    m_shown.clear();
+    for (std::size_t i = range.First; i < range.Last; ++i)
+        m_shown.append(QPointF(points[i].X, points[i].Y));
+    m_series[curve]->replace(m_shown);
+}
+
+int ChartPanel::ShownPointCount(int curve) const {
+    return static_cast<int>(m_series[curve]->count());
+}
+
+} // namespace gaugix
