@@ -42,7 +42,8 @@ constexpr int kMaxManualCommand = 255;
 
 // The kinds whose add button works so far; each instrument kind joins when it exists.
 bool instrumentKindExists(int kind) {
-    return kind == kNumericDisplay || kind == kRemoteLabel || kind == kFileRecorder;
+    return kind == kAnalogDisplay || kind == kNumericDisplay || kind == kRemoteLabel ||
+           kind == kLed || kind == kFileRecorder;
 }
 
 } // namespace
