@@ -69,7 +69,9 @@ struct Dashboard {
     QWidget canvas;
 };
 
+// Argument 1: with the painting the tick causes; 0: the tick's own work only.
 void DisplayTick100Mixed(benchmark::State& state) {
+    const bool paint = state.range(0) != 0;
     Dashboard dashboard;
     double value = 0.0;
     for (auto _ : state) {
@@ -80,11 +82,15 @@ void DisplayTick100Mixed(benchmark::State& state) {
         // The tick itself, the LEDs' hand-over, then the paint it all causes.
         dashboard.elements.RedrawDisplayElements();
         GuiHandOver::Instance().ServePending();
+        if (!paint)
+            state.PauseTiming();
         QApplication::processEvents();
+        if (!paint)
+            state.ResumeTiming();
     }
-    state.SetLabel("34 analog, 33 LED, 33 numeric");
+    state.SetLabel(paint ? "34 analog, 33 LED, 33 numeric, painted" : "tick and hand-over only");
 }
-BENCHMARK(DisplayTick100Mixed)->Unit(benchmark::kMillisecond);
+BENCHMARK(DisplayTick100Mixed)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void AnalogDisplayRepaint(benchmark::State& state) {
     QWidget canvas;
