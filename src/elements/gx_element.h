@@ -128,6 +128,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Replaces the value without marking it a number or asking for a redraw.
+    void StoreValue(double value) { m_value.store(value, std::memory_order_relaxed); }
     // Creates the edit overlay; instruments call it as the last step of construction.
     void CreateEditComp();
 

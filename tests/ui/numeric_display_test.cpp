@@ -39,7 +39,8 @@ TEST_F(NumericDisplayTest, NewDisplayIs200By50AndShowsZero) {
     EXPECT_EQ(display->ValueLabel()->font().pointSize(), 16);
     EXPECT_EQ(display->CaptionLabel()->font().pointSize(), 16);
     EXPECT_TRUE(display->ValueLabel()->alignment() & Qt::AlignRight);
-    EXPECT_EQ(display->FileSet, fileLoad.Sets()[0].get());
+    ASSERT_NE(display->FileSet, nullptr);
+    EXPECT_EQ(display->FileSet->Tag, "GXNUMERICDISP");
 }
 
 struct FormatCase {

@@ -448,7 +448,7 @@ TEST_F(PropertyEntriesTest, HidePanelCommitsTheTextBeingTyped) {
 
 TEST_F(PropertyEntriesTest, KindWithoutListingShowsTheMessageAndAnEmptyPanel) {
     auto* stray = new ProbeElement(context);
-    stray->Kind = kLed;
+    stray->Kind = 0; // a kind number no listing was ever registered for
     TPropertyEditor::ShowElement(stray);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "EEInit in Unit uInit nicht aufgerufen!");
