@@ -7,14 +7,14 @@
 #include "elements/colors.h"
 #include "elements/edit_panel.h"
 #include "elements/gx_element.h"
+#include "elements/send_anim.h"
+#include "elements/shape_widget.h"
 #include "file_handling.h"
 #include "icon_button.h"
 #include "icons.h"
 #include "instruments/instrument_kinds.h"
 #include "interface_sheet.h"
 #include "properties/property_editor.h"
-#include "send_anim.h"
-#include "shape_widget.h"
 #include "tab_bar.h"
 #include "terminal_sheet.h"
 #include "tool_pages.h"
@@ -42,7 +42,8 @@ constexpr int kMaxManualCommand = 255;
 
 // The kinds whose add button works so far; each instrument kind joins when it exists.
 bool instrumentKindExists(int kind) {
-    return kind == kNumericDisplay || kind == kRemoteLabel || kind == kFileRecorder;
+    return kind == kNumericDisplay || kind == kRemoteLabel || kind == kFileRecorder ||
+           kind == kStringSend || kind == kPushButton || kind == kSwitchBar;
 }
 
 } // namespace
