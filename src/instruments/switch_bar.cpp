@@ -189,16 +189,20 @@ void TGXSwitch::SetSwitchQty(int32_t count) {
 }
 
 void TGXSwitch::showCaptionEntries() const {
-    // Switch 0's entry and key always count; the others while their switch is in use.
+    // Switch 0's entry and key always count; the others while their switch is in
+    // use. The keys follow whichever switch bar is read (saving writes it next);
+    // the panel's entries only the switch bar the panel shows, so saving another
+    // one leaves the panel as it is.
+    const bool shown = TPropertyEditor::CurrentElement() == this;
     for (int i = 1; i < kMaxSwitches; ++i) {
         const bool used = i < m_switchQty;
-        if (TEEEintrag* entry = s_captionEntries[static_cast<std::size_t>(i)])
+        if (TEEEintrag* entry = s_captionEntries[static_cast<std::size_t>(i)]; entry && shown)
             entry->setVisible(used);
         if (s_fileSet != nullptr)
             if (TFLEintrag* key = s_fileSet->Find(captionKey(i)))
                 key->Active = used;
     }
-    if (TPropertyEditor::CurrentKind == kSwitchBar)
+    if (shown && TPropertyEditor::CurrentKind == kSwitchBar)
         TPropertyEditor::ArrangeEntries();
 }
 

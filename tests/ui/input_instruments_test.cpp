@@ -283,6 +283,12 @@ TEST_F(InputInstrumentsTest, SwitchCountShowsCaptionEntriesAndWritesOnlyTheirKey
     EXPECT_EQ(shown(), 1);
     const std::string fewer = Save({bar});
     EXPECT_NE(fewer.find("caption0 \"Aus\"\r\nfont"), std::string::npos) << fewer;
+    // Saving another switch bar writes its own captions and leaves the panel alone.
+    auto* other = TGXSwitch::CreateOnCanvas(context);
+    other->SetSwitchQty(3);
+    const std::string both = Save({other, bar});
+    EXPECT_NE(both.find("caption2 \"\"\r\nfont"), std::string::npos) << both;
+    EXPECT_EQ(shown(), 1);
 }
 
 // --- string send -------------------------------------------------------------
