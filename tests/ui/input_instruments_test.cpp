@@ -13,8 +13,11 @@
 #include "instruments/text_measure.h"
 #include "project/fl_set.h"
 #include "properties/ee_eintrag.h"
+#include "properties/ee_layout_entries.h"
 #include "properties/ee_listing.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -335,6 +338,84 @@ TEST_F(InputInstrumentsTest, StringSendWhileNotConnectedShowsYellowAndKeepsTheTe
     QTest::mouseClick(send->SendButton(), Qt::LeftButton);
     EXPECT_EQ(indicators(send), (std::vector<uint32_t>{0x00FFFF, 0x00FFFF}));
     EXPECT_EQ(send->EditBox()->text(), "Test12");
+}
+
+// --- property listings -------------------------------------------------------
+
+// Kind and captions of a row, e.g. "TEEEZeichenUAuswahl Name|Zeigen".
+std::string describe(TEEEintrag* entry) {
+    std::string kind = entry->metaObject()->className();
+    kind = kind.substr(kind.rfind(':') + 1);
+    std::string captions;
+    for (QObject* child : entry->children()) {
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(child))
+            text = label->text();
+        else if (auto* box = qobject_cast<QCheckBox*>(child))
+            text = box->text();
+        else if (auto* combo = qobject_cast<QComboBox*>(child))
+            for (int i = 0; i < combo->count(); ++i)
+                text += (i ? "/" : "") + combo->itemText(i);
+        else
+            continue;
+        captions += (captions.empty() ? "" : "|") + text.toStdString();
+    }
+    return captions.empty() ? kind : kind + " " + captions;
+}
+
+std::vector<std::string> rowsOf(int kind) {
+    std::vector<std::string> rows;
+    if (TEEListing* listing = TPropertyEditor::Listing(kind))
+        for (TEEEintrag* entry : listing->Entries)
+            rows.push_back(describe(entry));
+    return rows;
+}
+
+TEST_F(InputInstrumentsTest, ListingsHaveTheirRowsInOrder) {
+    const std::vector<std::string> head = {"TEEELinie", "TEEEZeichenUAuswahl Name|Zeigen",
+                                           "TEEEAusgangUAuswahl Signalausgang|Zeigen|=>",
+                                           "TEEELinie"};
+    const std::vector<std::string> place = {
+        "TEEEIntPaar Position|X =|Y =", "TEEEIntPaar Abmaße|Breite|Höhe", "TEEELinie"};
+    auto join = [](std::initializer_list<std::vector<std::string>> parts) {
+        std::vector<std::string> all;
+        for (const auto& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    EXPECT_EQ(rowsOf(kPushButton),
+              join({{"TEEETitel Taster"},
+                    head,
+                    place,
+                    {"TEEEAuswahlFeld Ein-Aus-Signal|Aktiv", "TEEELinie", "TEEEFont Schriftart",
+                     "TEEEFarbe Rahmenfarbe", "TEEEIntFeld Rahmenbreite", "TEEELinie",
+                     "TEEEBeschreibung", "TEEELinie"}}));
+    EXPECT_EQ(rowsOf(kStringSend),
+              join({{"TEEETitel Zeichenausgabe"},
+                    head,
+                    place,
+                    {"TEEEFont Schriftart", "TEEEFarbe Hintergrundfarbe",
+                     "TEEEFarbe Farbe Schriftfeld", "TEEEFarbe Rahmenfarbe",
+                     "TEEEIntFeld Rahmenbreite", "TEEELinie", "TEEEBeschreibung", "TEEELinie"}}));
+    std::vector<std::string> captions;
+    for (int i = 0; i < 10; ++i)
+        captions.push_back("TEEEZeichenfeld Beschriftung (=" + std::to_string(i) + ")");
+    EXPECT_EQ(
+        rowsOf(kSwitchBar),
+        join({{"TEEETitel Schalterleiste"},
+              head,
+              {"TEEEAuswahlbox Ausrichtung|Horizontal/Vertikal",
+               "TEEEAuswahlbox Modus|XOR - Radioleiste/Schalterleiste/DIP-Schalter", "TEEELinie"},
+              place,
+              {"TEEEIntFeld Schaltflächen"},
+              captions,
+              {"TEEELinie", "TEEEFont Schriftart", "TEEEFarbe Hintergrundfarbe",
+               "TEEEFarbe Rahmenfarbe", "TEEEIntFeld Rahmenbreite", "TEEELinie",
+               "TEEEBeschreibung"}}));
+    auto* description =
+        dynamic_cast<TEEEBeschreibung*>(TPropertyEditor::Listing(kSwitchBar)->Entries.back());
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(description->height(), 450);
 }
 
 // --- files -------------------------------------------------------------------
