@@ -2,11 +2,14 @@
 
 #include "analog_display.h"
 #include "file_recorder.h"
-#include "multi_time_chart.h"
 #include "led.h"
+#include "multi_time_chart.h"
 #include "numeric_display.h"
 #include "picture_display.h"
+#include "push_button.h"
 #include "remote_label.h"
+#include "string_send.h"
+#include "switch_bar.h"
 #include "time_chart.h"
 
 namespace gaugix {
@@ -18,9 +21,12 @@ void RegisterInstrumentFileSets(TFileLoad& fileLoad, ElementContext& context) {
     TGXTimeChart::RegisterFileSet(fileLoad, context);
     TGXMultiTimeChart::RegisterFileSet(fileLoad, context);
     TGXRemoteLabel::RegisterFileSet(fileLoad, context);
+    TGXStringSend::RegisterFileSet(fileLoad, context);
+    TGXButton::RegisterFileSet(fileLoad, context);
     TGXled::RegisterFileSet(fileLoad, context);
     TGXFileRec::RegisterFileSet(fileLoad, context);
     TGXPicture::RegisterFileSet(fileLoad, context);
+    TGXSwitch::RegisterFileSet(fileLoad, context);
 }
 
 void InitInstrumentListings() {
@@ -29,9 +35,12 @@ void InitInstrumentListings() {
     TGXTimeChart::EEInit();
     TGXMultiTimeChart::EEInit();
     TGXRemoteLabel::EEInit();
+    TGXStringSend::EEInit();
+    TGXButton::EEInit();
     TGXled::EEInit();
     TGXFileRec::EEInit();
     TGXPicture::EEInit();
+    TGXSwitch::EEInit();
 }
 
 TGXElement* CreateInstrument(int kind, ElementContext& context) {
@@ -46,12 +55,18 @@ TGXElement* CreateInstrument(int kind, ElementContext& context) {
         return TGXMultiTimeChart::CreateOnCanvas(context);
     case kRemoteLabel:
         return TGXRemoteLabel::CreateOnCanvas(context);
+    case kStringSend:
+        return TGXStringSend::CreateOnCanvas(context);
+    case kPushButton:
+        return TGXButton::CreateOnCanvas(context);
     case kLed:
         return TGXled::CreateOnCanvas(context);
     case kFileRecorder:
         return TGXFileRec::CreateOnCanvas(context);
     case kPicture:
         return TGXPicture::CreateOnCanvas(context);
+    case kSwitchBar:
+        return TGXSwitch::CreateOnCanvas(context);
     default:
         return nullptr;
     }

@@ -1,8 +1,8 @@
 #include "connection_view.h"
 
 #include "app_context.h"
+#include "elements/shape_widget.h"
 #include "main_form.h"
-#include "shape_widget.h"
 #include "terminal_sheet.h"
 #include "tool_pages.h"
 

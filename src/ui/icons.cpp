@@ -55,14 +55,6 @@ void drawDisk(QPainter& p) {
     p.drawRect(QRectF(18, 6, 3, 5));
 }
 
-void drawArrow(QPainter& p, double fromX, double toX, double y, const QColor& color) {
-    p.setPen(QPen(color, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawLine(QPointF(fromX, y), QPointF(toX, y));
-    const double dir = toX > fromX ? -1 : 1;
-    p.drawLine(QPointF(toX, y), QPointF(toX + dir * 6, y - 6));
-    p.drawLine(QPointF(toX, y), QPointF(toX + dir * 6, y + 6));
-}
-
 } // namespace
 
 QPixmap New(int size, const QColor& background) {
@@ -125,26 +117,6 @@ QPixmap About(int size, const QColor& background) {
     p.setBrush(kPaper);
     p.drawEllipse(QRectF(14, 8, 4, 4));
     p.drawRect(QRectF(14, 14, 4, 10));
-    return c.finish();
-}
-
-QPixmap Receive(int size) {
-    Canvas c(size, Qt::transparent);
-    QPainter& p = c.painter;
-    p.setPen(QPen(kInk, 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(16, 6, 12, 20));
-    drawArrow(p, 3, 22, 16, QColor(0, 130, 0));
-    return c.finish();
-}
-
-QPixmap Send(int size) {
-    Canvas c(size, Qt::transparent);
-    QPainter& p = c.painter;
-    p.setPen(QPen(kInk, 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(4, 6, 12, 20));
-    drawArrow(p, 10, 29, 16, kBlue);
     return c.finish();
 }
 

@@ -1,6 +1,6 @@
-// The program's own pictures, drawn in code: the project and About buttons, the
-// glyphs of the manual entry buttons ("eingang", "ausgang4") and of the big
-// buttons on the edit and interface pages.
+// The program's own pictures, drawn in code: the project and About buttons and
+// the glyphs of the big buttons on the edit and interface pages. The built-in
+// pictures "eingang" and "ausgang4" are resources (elements/built_in_pictures.h).
 #pragma once
 
 #include <QColor>
@@ -17,8 +17,6 @@ QPixmap Save(int size, const QColor& background);
 QPixmap About(int size, const QColor& background);
 
 // Glyphs on a transparent background.
-QPixmap Receive(int size); // "eingang": an arrow into a box
-QPixmap Send(int size);    // "ausgang4": an arrow out of a box
 QPixmap Delete(int size);
 QPixmap Serial(int size);
 QPixmap Udp(int size);

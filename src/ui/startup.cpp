@@ -2,6 +2,7 @@
 
 #include "app_context.h"
 #include "console_sheet.h"
+#include "elements/built_in_pictures.h"
 #include "elements/edit_panel.h"
 #include "icons.h"
 #include "instruments/instrument_kinds.h"
@@ -88,9 +89,11 @@ void StartUp::Run(TMainForm& form, AppContext& context, DialogHooks hooks) {
     form.FileHandling = new TFileHandling(form, context, std::move(hooks));
 
     const int glyphSize = form.Tools->BitBtnRecvSimu->width() - 4;
-    form.Tools->BitBtnRecvSimu->setIcon(icons::Receive(glyphSize));
+    form.Tools->BitBtnRecvSimu->setIcon(
+        ScaledGlyph(BuiltInPicture(QStringLiteral("eingang")), glyphSize));
     form.Tools->BitBtnRecvSimu->setIconSize(QSize(glyphSize, glyphSize));
-    form.Tools->BitBtnSendSimu->setIcon(icons::Send(glyphSize));
+    form.Tools->BitBtnSendSimu->setIcon(
+        ScaledGlyph(BuiltInPicture(QStringLiteral("ausgang4")), glyphSize));
     form.Tools->BitBtnSendSimu->setIconSize(QSize(glyphSize, glyphSize));
 
     createSampleDashboard(context);
@@ -126,20 +129,30 @@ void StartUp::wireEditPanel(TMainForm& form) {
 }
 
 void StartUp::createSampleDashboard(AppContext& context) {
-    // The kinds that exist so far, in the sample's order.
-    if (TGXElement* numeric = CreateInstrument(kNumericDisplay, context.Element)) {
-        numeric->SetLeftChecked(50);
-        numeric->SetTopChecked(0);
-        numeric->SetSource("#5");
-        numeric->show();
-    }
-    if (TGXElement* label = CreateInstrument(kRemoteLabel, context.Element)) {
-        label->SetLeftChecked(200);
-        label->SetTopChecked(50);
-        label->SetWidthChecked(200);
-        label->SetHeightChecked(40);
-        label->SetSource("#7");
-    }
+    ElementContext& element = context.Element;
+    auto place = [](TGXElement* item, int left, int top, int width, int height,
+                    const char* source) {
+        item->SetLeftChecked(left);
+        item->SetTopChecked(top);
+        if (width > 0)
+            item->SetWidthChecked(width);
+        if (height > 0)
+            item->SetHeightChecked(height);
+        if (source != nullptr)
+            item->SetSource(source);
+        item->show();
+    };
+    // The sample's order is the stacking order: the push button at the bottom.
+    if (TGXElement* button = CreateInstrument(kPushButton, element))
+        place(button, 50, 110, 100, 80, "#13");
+    if (TGXElement* numeric = CreateInstrument(kNumericDisplay, element))
+        place(numeric, 50, 0, 0, 0, "#5");
+    if (TGXElement* label = CreateInstrument(kRemoteLabel, element))
+        place(label, 200, 50, 200, 40, "#7");
+    if (TGXElement* send = CreateInstrument(kStringSend, element))
+        place(send, 270, 5, 130, 40, "#9");
+    if (TGXElement* switches = CreateInstrument(kSwitchBar, element))
+        place(switches, 50, 250, 200, 40, nullptr);
 }
 
 } // namespace gaugix

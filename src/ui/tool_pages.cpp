@@ -2,7 +2,7 @@
 
 #include "elements/colors.h"
 #include "elements/gx_element.h"
-#include "shape_widget.h"
+#include "elements/shape_widget.h"
 
 #include <QCheckBox>
 #include <QLabel>

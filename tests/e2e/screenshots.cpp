@@ -57,17 +57,23 @@ int main(int argc, char* argv[]) {
             return 1;
         }
     }
-    // Edit mode with two of three instruments marked.
+    // Edit mode with two instruments of the sample marked and one added beside them.
     window.TabBar->SetActive(1);
     window.AddInstrumentClick(gaugix::kRemoteLabel);
     const auto& elements = context.Elements.Elements;
-    if (elements.size() >= 3) {
-        elements[0]->SetTopChecked(30);
-        elements[1]->SetTopChecked(120);
-        elements[2]->SetLeftChecked(470);
-        elements[2]->SetTopChecked(30);
-        window.EditPanel->MarkInstrument(elements[0]);
-        window.EditPanel->MarkInstrument(elements[1]);
+    auto firstOf = [&elements](int kind) -> gaugix::TGXElement* {
+        for (gaugix::TGXElement* element : elements)
+            if (element->Kind == kind)
+                return element;
+        return nullptr;
+    };
+    gaugix::TGXElement* numeric = firstOf(gaugix::kNumericDisplay);
+    gaugix::TGXElement* button = firstOf(gaugix::kPushButton);
+    if (numeric != nullptr && button != nullptr && elements.size() > 1) {
+        elements.back()->SetLeftChecked(450);
+        elements.back()->SetTopChecked(110);
+        window.EditPanel->MarkInstrument(numeric);
+        window.EditPanel->MarkInstrument(button);
     }
     settle();
     if (!window.grab().save(dir.filePath(QStringLiteral("edit_marked.png"))))

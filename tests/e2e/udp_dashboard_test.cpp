@@ -71,7 +71,10 @@ TEST(UdpDashboardTest, DeviceValueShowsInTheNumericDisplay) {
     udp->SetLocalPort(std::to_string(gaugixPort));
     udp->SetClientIp("127.0.0.1");
     udp->SetClientPort(std::to_string(devicePort));
-    auto* numeric = dynamic_cast<TGXNumericDisp*>(context.Elements.Elements.at(0));
+    TGXNumericDisp* numeric = nullptr;
+    for (TGXElement* element : context.Elements.Elements)
+        if (numeric == nullptr)
+            numeric = dynamic_cast<TGXNumericDisp*>(element);
     ASSERT_NE(numeric, nullptr);
     numeric->SetSource("#5+1");
 

@@ -16,7 +16,7 @@ namespace {
 class DisplayTickTest : public MainWindowFixture {};
 
 TEST_F(DisplayTickTest, ReceivedValueWaitsForTheNextTick) {
-    auto* numeric = dynamic_cast<TGXNumericDisp*>(Elements().at(0));
+    auto* numeric = dynamic_cast<TGXNumericDisp*>(Sample(kNumericDisplay));
     ASSERT_NE(numeric, nullptr);
     numeric->SetSource("#5+1");
 

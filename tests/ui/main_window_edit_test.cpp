@@ -40,6 +40,13 @@ protected:
         MainWindowFixture::SetUp();
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(form->EditPanel->EditMode());
+        // These tests place, count and stack against the numeric display and the
+        // remote label of the sample; the other sample instruments go.
+        const std::vector<TGXElement*> all = Elements();
+        for (TGXElement* element : all)
+            if (element->Kind != kNumericDisplay && element->Kind != kRemoteLabel)
+                element->Destroy();
+        ASSERT_EQ(Elements().size(), 2u);
         QGuiApplication::clipboard()->clear();
     }
 

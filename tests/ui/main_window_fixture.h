@@ -4,6 +4,7 @@
 
 #include "elements/fonts.h"
 #include "elements/gx_element.h"
+#include "elements/shape_widget.h"
 #include "project/font_record.h"
 #include "properties/property_editor.h"
 #include "text/number_text.h"
@@ -12,7 +13,6 @@
 #include "ui/connection_view.h"
 #include "ui/file_handling.h"
 #include "ui/main_form.h"
-#include "ui/shape_widget.h"
 #include "ui/startup.h"
 #include "ui/tab_bar.h"
 
@@ -72,6 +72,7 @@ protected:
         StartUp::Run(*form, *context, hooks);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        sampleCount = Elements().size();
     }
 
     void TearDown() override {
@@ -95,8 +96,16 @@ protected:
     int Page() const { return form->TabBar->ActiveIndex; }
     TTerminal& Terminal() { return context->Terminal; }
     std::vector<TGXElement*>& Elements() { return context->Elements.Elements; }
+    // The first instrument of a kind: the sample dashboard has one of each it shows.
+    TGXElement* Sample(int kind) {
+        for (TGXElement* element : Elements())
+            if (element->Kind == kind)
+                return element;
+        return nullptr;
+    }
 
     std::unique_ptr<AppContext> context;
+    std::size_t sampleCount = 0; // instruments on the canvas right after start-up
     std::unique_ptr<TMainForm> form;
     QString openAnswer; // what the open dialog returns; empty cancels
     QString saveAnswer;

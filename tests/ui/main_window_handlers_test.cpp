@@ -5,6 +5,7 @@
 #include "main_window_fixture.h"
 
 #include "elements/colors.h"
+#include "elements/send_anim.h"
 #include "instruments/numeric_display.h"
 #include "ports/port.h"
 #include "protocol/view_state.h"
@@ -12,7 +13,6 @@
 #include "ui/about_dialog.h"
 #include "ui/console_sheet.h"
 #include "ui/icon_button.h"
-#include "ui/send_anim.h"
 #include "ui/terminal_sheet.h"
 #include "ui/tool_pages.h"
 
@@ -75,7 +75,7 @@ class HandlersTest : public MainWindowFixture {
 protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
-        numeric = dynamic_cast<TGXNumericDisp*>(Elements().at(0));
+        numeric = dynamic_cast<TGXNumericDisp*>(Sample(kNumericDisplay));
         ASSERT_NE(numeric, nullptr);
         numeric->SetSource("#5+1");
         SelectPage(0);

@@ -23,8 +23,8 @@ namespace {
 
 class PagesTest : public MainWindowFixture {
 protected:
-    TGXElement* numeric() { return Elements().at(0); }
-    TGXElement* label() { return Elements().at(1); }
+    TGXElement* numeric() { return Sample(kNumericDisplay); }
+    TGXElement* label() { return Sample(kRemoteLabel); }
     bool listens(int channel, TGXElement* element) {
         const auto& listeners = Terminal().ChannelTable[channel].Listeners;
         return std::find(listeners.begin(), listeners.end(), &element->Input) != listeners.end();

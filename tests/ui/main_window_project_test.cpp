@@ -51,7 +51,7 @@ protected:
         udp->SetClientIp("127.0.0.2");
         udp->SetClientPort("15006");
 
-        auto* numeric = dynamic_cast<TGXNumericDisp*>(Elements().at(0));
+        auto* numeric = dynamic_cast<TGXNumericDisp*>(Sample(kNumericDisplay));
         ASSERT_NE(numeric, nullptr);
         numeric->SetSource("#5+1");
         numeric->SetDenom("Temperatur");
@@ -82,11 +82,11 @@ TEST_F(ProjectTest, SavedOpenedAndSavedAgainIsByteIdentical) {
     ASSERT_EQ(context->Ports.Count(), 2);
     EXPECT_NE(dynamic_cast<TComPort*>(context->Ports.Ports()[0]), nullptr);
     EXPECT_NE(dynamic_cast<TUDPPort*>(context->Ports.Ports()[1]), nullptr);
-    ASSERT_EQ(Elements().size(), 3u);
-    EXPECT_EQ(Elements()[0]->Kind, kNumericDisplay);
-    EXPECT_EQ(Elements()[0]->GetSource(), "#5+1");
-    EXPECT_EQ(Elements()[2]->Kind, kRemoteLabel);
-    EXPECT_EQ(Elements()[2]->geometry().topLeft(), QPoint(300, 120));
+    ASSERT_EQ(Elements().size(), sampleCount + 1);
+    ASSERT_NE(Sample(kNumericDisplay), nullptr);
+    EXPECT_EQ(Sample(kNumericDisplay)->GetSource(), "#5+1");
+    EXPECT_EQ(Elements().back()->Kind, kRemoteLabel);
+    EXPECT_EQ(Elements().back()->geometry().topLeft(), QPoint(300, 120));
     EXPECT_EQ(Page(), 1);
 
     saveAnswer = path("zweite.gaux");
@@ -112,7 +112,7 @@ TEST_F(ProjectTest, DialogsHaveTheirTitlesFiltersAndExtension) {
 
 TEST_F(ProjectTest, CancelledOpenChangesNothing) {
     clickIcon(form->IconButton2);
-    EXPECT_EQ(Elements().size(), 2u);
+    EXPECT_EQ(Elements().size(), sampleCount);
     EXPECT_EQ(context->Ports.Count(), 1);
 }
 
@@ -139,7 +139,7 @@ TEST_F(ProjectTest, UnwritableFileShowsTheSaveMessage) {
     saveAnswer = path("fehlt/projekt.gaux");
     clickIcon(form->IconButton3);
     EXPECT_EQ(messages, QStringList{"Fehler beim Speichern: Datei kann nicht geöffnet werden."});
-    EXPECT_EQ(Elements().size(), 2u);
+    EXPECT_EQ(Elements().size(), sampleCount);
     EXPECT_EQ(QString::fromStdString(context->FileLoad.FileName), saveAnswer);
 }
 

@@ -4,6 +4,7 @@
 #include "main_window_fixture.h"
 
 #include "com_port.h"
+#include "elements/built_in_pictures.h"
 #include "elements/edit_panel.h"
 #include "instruments/numeric_display.h"
 #include "instruments/remote_label.h"
@@ -14,7 +15,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStackedWidget>
+#include <QToolButton>
 
 namespace gaugix::testing {
 namespace {
@@ -35,17 +38,28 @@ TEST_F(StartUpTest, StartsOnTheEditPageWithOneSerialPortAndTheSampleDashboard) {
     ASSERT_EQ(context->Ports.Count(), 1);
     EXPECT_NE(dynamic_cast<TComPort*>(context->Ports.Ports()[0]), nullptr);
 
-    ASSERT_EQ(Elements().size(), 2u);
-    auto* numeric = dynamic_cast<TGXNumericDisp*>(Elements()[0]);
-    ASSERT_NE(numeric, nullptr);
-    EXPECT_EQ(numeric->pos(), QPoint(50, 0));
-    EXPECT_EQ(numeric->GetSource(), "#5");
-    EXPECT_TRUE(numeric->isVisible());
-    auto* label = dynamic_cast<TGXRemoteLabel*>(Elements()[1]);
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->geometry(), QRect(200, 50, 200, 40));
-    EXPECT_EQ(label->GetSource(), "#7");
-    EXPECT_EQ(form->EditPanel->Overlays().size(), 2u);
+    // The sample dashboard, in creation (stacking) order.
+    struct Placed {
+        int Kind;
+        QRect Bounds;
+        const char* Source;
+    };
+    const Placed samples[] = {
+        {kPushButton, {50, 110, 100, 80}, "#13"}, {kNumericDisplay, {50, 0, 200, 50}, "#5"},
+        {kRemoteLabel, {200, 50, 200, 40}, "#7"}, {kStringSend, {270, 5, 130, 40}, "#9"},
+        {kSwitchBar, {50, 250, 200, 40}, ""},
+    };
+    ASSERT_EQ(Elements().size(), std::size(samples));
+    for (std::size_t i = 0; i < std::size(samples); ++i) {
+        TGXElement* element = Elements()[i];
+        EXPECT_EQ(element->Kind, samples[i].Kind) << i;
+        EXPECT_EQ(element->geometry(), samples[i].Bounds) << i;
+        EXPECT_EQ(element->GetSource(), samples[i].Source) << i;
+        EXPECT_TRUE(element->isVisible()) << i;
+    }
+    EXPECT_NE(dynamic_cast<TGXNumericDisp*>(Sample(kNumericDisplay)), nullptr);
+    EXPECT_NE(dynamic_cast<TGXRemoteLabel*>(Sample(kRemoteLabel)), nullptr);
+    EXPECT_EQ(form->EditPanel->Overlays().size(), std::size(samples));
 
     EXPECT_EQ(form->StatusLabel->text(), "Getrennt");
     EXPECT_FALSE(form->Alive->isVisible());
@@ -69,7 +83,7 @@ TEST_F(StartUpTest, TopRowFollowsTheRightEdge) {
 }
 
 TEST_F(StartUpTest, SecondInitRefreshesTheOverlaysOnceLaidOut) {
-    TGXElement* numeric = Elements()[0];
+    TGXElement* numeric = Sample(kNumericDisplay);
     // Laid out differently after start-up, the overlay keeps its old snapshot...
     numeric->EditSyncLocked = true;
     numeric->resize(180, 60);
@@ -79,6 +93,28 @@ TEST_F(StartUpTest, SecondInitRefreshesTheOverlaysOnceLaidOut) {
     numeric->EditSyncLocked = false;
     StartUp::SecondInit(*form);
     EXPECT_EQ(overlay->size(), QSize(180, 60));
+}
+
+TEST_F(StartUpTest, ManualEntryGlyphsAreTheBuiltInPicturesScaledToTheButtons) {
+    struct Glyph {
+        QAbstractButton* Button;
+        const char* Picture;
+    };
+    for (const Glyph& g : {Glyph{form->Tools->BitBtnRecvSimu, "eingang"},
+                           Glyph{form->Tools->BitBtnSendSimu, "ausgang4"}}) {
+        const int size = g.Button->width() - 4;
+        EXPECT_EQ(g.Button->iconSize(), QSize(size, size)) << g.Picture;
+        const QImage shown =
+            g.Button->icon().pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(shown, ScaledGlyphImage(BuiltInPicture(g.Picture), size)) << g.Picture;
+        EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0) << g.Picture; // the background is see-through
+    }
+}
+
+TEST_F(StartUpTest, AddButtonsOfTheExistingKindsAreEnabled) {
+    for (int kind :
+         {kNumericDisplay, kRemoteLabel, kStringSend, kPushButton, kSwitchBar, kFileRecorder})
+        EXPECT_TRUE(form->Tools->AddButtons[kind - 1]->isEnabled()) << kind;
 }
 
 } // namespace

@@ -3,13 +3,13 @@
 // indicator frees itself; several may run on one control at once.
 #pragma once
 
+#include "shape_widget.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 
 namespace gaugix {
-
-class ShapeWidget;
 
 enum AnimKind : int {
     AnimSent = 1,         // green: sent, or decoded and forwarded
