@@ -5,6 +5,8 @@
 #include "elements/built_in_pictures.h"
 #include "elements/edit_panel.h"
 #include "icons.h"
+#include "instruments/analog_display.h"
+#include "instruments/analog_gauge.h"
 #include "instruments/instrument_kinds.h"
 #include "interface_sheet.h"
 #include "main_form.h"
@@ -145,6 +147,13 @@ void StartUp::createSampleDashboard(AppContext& context) {
     // The sample's order is the stacking order: the push button at the bottom.
     if (TGXElement* button = CreateInstrument(kPushButton, element))
         place(button, 50, 110, 100, 80, "#13");
+    if (auto* analog = dynamic_cast<TGXAnalogDisp*>(CreateInstrument(kAnalogDisplay, element))) {
+        place(analog, 50, 50, 100, 40, "#5");
+        analog->Gauge()->SetGaugeValue(30.0);
+        analog->SetSpacing(3);
+        analog->SetSubspacing(2);
+        analog->SetThickness(3.0);
+    }
     if (TGXElement* numeric = CreateInstrument(kNumericDisplay, element))
         place(numeric, 50, 0, 0, 0, "#5");
     if (TGXElement* label = CreateInstrument(kRemoteLabel, element))

@@ -3,6 +3,8 @@
 // overlays refreshed once more at the first idle moment.
 #include "main_window_fixture.h"
 
+#include "instruments/analog_display.h"
+
 #include "com_port.h"
 #include "elements/built_in_pictures.h"
 #include "elements/edit_panel.h"
@@ -45,9 +47,9 @@ TEST_F(StartUpTest, StartsOnTheEditPageWithOneSerialPortAndTheSampleDashboard) {
         const char* Source;
     };
     const Placed samples[] = {
-        {kPushButton, {50, 110, 100, 80}, "#13"}, {kNumericDisplay, {50, 0, 200, 50}, "#5"},
-        {kRemoteLabel, {200, 50, 200, 40}, "#7"}, {kStringSend, {270, 5, 130, 40}, "#9"},
-        {kSwitchBar, {50, 250, 200, 40}, ""},
+        {kPushButton, {50, 110, 100, 80}, "#13"},  {kAnalogDisplay, {50, 50, 100, 40}, "#5"},
+        {kNumericDisplay, {50, 0, 200, 50}, "#5"}, {kRemoteLabel, {200, 50, 200, 40}, "#7"},
+        {kStringSend, {270, 5, 130, 40}, "#9"},    {kSwitchBar, {50, 250, 200, 40}, ""},
     };
     ASSERT_EQ(Elements().size(), std::size(samples));
     for (std::size_t i = 0; i < std::size(samples); ++i) {
@@ -59,6 +61,11 @@ TEST_F(StartUpTest, StartsOnTheEditPageWithOneSerialPortAndTheSampleDashboard) {
     }
     EXPECT_NE(dynamic_cast<TGXNumericDisp*>(Sample(kNumericDisplay)), nullptr);
     EXPECT_NE(dynamic_cast<TGXRemoteLabel*>(Sample(kRemoteLabel)), nullptr);
+    auto* analog = dynamic_cast<TGXAnalogDisp*>(Sample(kAnalogDisplay));
+    ASSERT_NE(analog, nullptr);
+    EXPECT_EQ(analog->GetSpacing(), 3);
+    EXPECT_EQ(analog->GetSubspacing(), 2);
+    EXPECT_EQ(analog->GetThickness(), 3.0);
     EXPECT_EQ(form->EditPanel->Overlays().size(), std::size(samples));
 
     EXPECT_EQ(form->StatusLabel->text(), "Getrennt");
