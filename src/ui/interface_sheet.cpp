@@ -359,6 +359,10 @@ void TInterfaceSheet::DeleteMarked() {
     if (m_selectedBox == nullptr)
         return;
     TGXPort* port = m_selectedBox->Port;
+    // All ports are open together or none is: removing an open one ends the
+    // connection, rather than leave "Verbunden" showing with the port gone.
+    if (port->Connected)
+        m_context.Terminal.Disconnect();
     Notebook1->hide();
     m_selectedBox = nullptr;
     m_currentPort = nullptr;

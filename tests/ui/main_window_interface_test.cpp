@@ -323,7 +323,14 @@ TEST_F(PortSheetTest, UdpLinkSetUpOnTheSheetConnects) {
     ASSERT_TRUE(Terminal().Connected.load());
     device.writeDatagram(QByteArray("#5F7,5;"), QHostAddress::LocalHost, gaugixPort);
     EXPECT_TRUE(WaitUntil([this] { return Elements().at(0)->Value() == 7.5; }));
-    form->ButtonDisconnectClick();
+
+    // Removing the open port ends the connection.
+    SelectPage(4);
+    clickBox(0);
+    clickButton(form->Tools->BitBtnEntf);
+    EXPECT_EQ(context->Ports.Count(), 0);
+    EXPECT_FALSE(Terminal().Connected.load());
+    EXPECT_EQ(form->StatusLabel->text(), "Getrennt");
 }
 
 class ChannelTableTest : public MainWindowFixture {
