@@ -126,6 +126,9 @@ void TFileHandling::SaveCurrentProject() {
 }
 
 void TFileHandling::saveProject() {
+    // A port setting still being typed is saved too.
+    if (m_form.InterfaceSheet != nullptr)
+        m_form.InterfaceSheet->CommitEdits();
     std::vector<TFileLoad::SaveItem> items;
     for (TGXPort* port : m_context.Ports.Ports())
         if (auto* object = dynamic_cast<FileObject*>(port))

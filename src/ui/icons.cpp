@@ -159,4 +159,49 @@ QPixmap Udp(int size) {
     return c.finish();
 }
 
+namespace {
+QPixmap portBoxPicture() {
+    QPixmap pixmap(44, 12);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+} // namespace
+
+QPixmap PortBoxCom() {
+    QPixmap pixmap = portBoxPicture();
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A nine-pin plug seen from the front, with its two screws.
+    p.setPen(QPen(kInk, 1));
+    p.setBrush(QColor(150, 150, 160));
+    p.drawEllipse(QRectF(0.5, 3.5, 5, 5));
+    p.drawEllipse(QRectF(38.5, 3.5, 5, 5));
+    p.setBrush(QColor(190, 190, 200));
+    p.drawPolygon(QPolygonF(
+        {QPointF(7.5, 0.5), QPointF(36.5, 0.5), QPointF(33.5, 11.5), QPointF(10.5, 11.5)}));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    for (int i = 0; i < 5; ++i)
+        p.drawEllipse(QPointF(12 + i * 5, 4), 1.1, 1.1);
+    for (int i = 0; i < 4; ++i)
+        p.drawEllipse(QPointF(14.5 + i * 5, 8), 1.1, 1.1);
+    return pixmap;
+}
+
+QPixmap PortBoxUdp() {
+    QPixmap pixmap = portBoxPicture();
+    QPainter p(&pixmap);
+    // Two computers on one network line, a datagram between them.
+    p.setPen(QPen(kInk, 1));
+    p.drawLine(QPointF(6, 10.5), QPointF(38, 10.5));
+    p.setBrush(kBlue);
+    p.drawRect(QRectF(0.5, 1.5, 11, 7));
+    p.drawRect(QRectF(32.5, 1.5, 11, 7));
+    p.setBrush(QColor(240, 190, 40));
+    p.drawRect(QRectF(17.5, 3.5, 9, 5));
+    p.drawLine(QPointF(17.5, 3.5), QPointF(22, 6.5));
+    p.drawLine(QPointF(26.5, 3.5), QPointF(22, 6.5));
+    return pixmap;
+}
+
 } // namespace gaugix::icons

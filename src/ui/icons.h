@@ -21,4 +21,9 @@ QPixmap Delete(int size);
 QPixmap Serial(int size);
 QPixmap Udp(int size);
 
+// The 44 x 12 pictures of the port boxes on the interface sheet ("44x12_COM",
+// "44x12_UDP"), on a transparent background.
+QPixmap PortBoxCom();
+QPixmap PortBoxUdp();
+
 } // namespace gaugix::icons

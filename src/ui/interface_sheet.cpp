@@ -2,90 +2,477 @@
 
 #include "app_context.h"
 #include "com_port.h"
+#include "elements/colors.h"
+#include "port_box.h"
+#include "shape_widget.h"
+#include "text/number_text.h"
 #include "udp_port.h"
 
-#include <QListWidget>
-#include <QVBoxLayout>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+
+#include <algorithm>
+#include <array>
 
 namespace gaugix {
 
-TInterfaceSheet::TInterfaceSheet(QWidget* sheetArea, AppContext& context)
-    : QWidget(sheetArea), m_context(context) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 8, 8, 8);
-    PortBoxes = new QListWidget(this);
-    layout->addWidget(PortBoxes);
-    ListSerialPorts = [] { return TComPort::AvailablePorts(); };
+namespace {
+
+constexpr uint32_t kLineColor = 0x808080;
+constexpr uint32_t kColumnColor = 0xF0F0F0;
+constexpr QRect kColumnBounds{16, 16, 352, 466};
+constexpr QRect kNotebookBounds{376, 16, 514, 320};
+constexpr int kMargin = 16;
+// The background scrolls only when the window is smaller than the sheet's content.
+constexpr QSize kMinimumContent{kNotebookBounds.right() + 1 + kMargin,
+                                kNotebookBounds.bottom() + 1 + 8};
+
+// Items of the drop-down lists and the values they stand for, in item order.
+constexpr std::array<int32_t, 2> kDataBits{7, 8};
+constexpr std::array<char, 5> kParityLetters{'N', 'E', 'O', 'M', 'S'};
+constexpr std::array<int32_t, 2> kStopBitCodes{0, 2};
+
+template <typename T, std::size_t N> int indexOf(const std::array<T, N>& values, T value) {
+    const auto it = std::find(values.begin(), values.end(), value);
+    return it == values.end() ? -1 : static_cast<int>(it - values.begin());
 }
 
-QString TInterfaceSheet::PortCaption(const TGXPort& port, int number) {
-    if (const auto* com = dynamic_cast<const TComPort*>(&port)) {
-        const QString name = com->PortName().empty() ? QStringLiteral("(kein Anschluss gewählt)")
-                                                     : QString::fromStdString(com->PortName());
-        return QStringLiteral("%1: Serielle Schnittstelle %2, %3 Baud, %4%5%6")
-            .arg(number)
-            .arg(name)
-            .arg(com->BaudRate())
-            .arg(com->DataBits())
-            .arg(QChar(com->Parity()))
-            .arg(com->StopBits() == 0   ? QStringLiteral("1")
-                 : com->StopBits() == 1 ? QStringLiteral("1,5")
-                                        : QStringLiteral("2"));
+QLabel* addLabel(QWidget* parent, const QString& text, int left, int top) {
+    auto* label = new QLabel(text, parent);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+QLabel* addCaption(QWidget* parent, const QString& text, int left, int top, bool bold) {
+    QLabel* label = addLabel(parent, text, left, top);
+    QFont font = label->font();
+    font.setBold(bold);
+    font.setItalic(!bold);
+    label->setFont(font);
+    label->adjustSize();
+    return label;
+}
+
+QComboBox* addCombo(QWidget* parent, const QRect& bounds, bool editable, const QStringList& items) {
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(editable);
+    // Enter ends the editing; it must not add the typed text to the items.
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    // What is typed stays as typed: "12" must not become "1200" on its own.
+    if (editable)
+        combo->setCompleter(nullptr);
+    combo->addItems(items);
+    combo->setGeometry(bounds);
+    return combo;
+}
+
+void addLine(QWidget* parent, const QRect& bounds) {
+    auto* line = new ShapeWidget(parent, kLineColor);
+    line->setGeometry(bounds);
+}
+
+// A settings page: the panel colour with grey lines at top and bottom.
+QWidget* makePage() {
+    auto* page = new QWidget;
+    FillBackground(page, TInterfaceSheet::kPageColor);
+    addLine(page, {0, 0, kNotebookBounds.width(), 1});
+    addLine(page, {0, kNotebookBounds.height() - 1, kNotebookBounds.width(), 1});
+    return page;
+}
+
+} // namespace
+
+TInterfaceSheet::TInterfaceSheet(QWidget* sheetArea, AppContext& context)
+    : QWidget(sheetArea), m_context(context) {
+    m_background = new QScrollArea(this);
+    m_background->setFrameShape(QFrame::NoFrame);
+    m_background->setWidgetResizable(true);
+    m_backgroundContent = new QWidget;
+    FillBackground(m_backgroundContent, kBackgroundColor);
+    m_backgroundContent->setMinimumSize(kMinimumContent);
+    m_backgroundContent->installEventFilter(this);
+    m_background->setWidget(m_backgroundContent);
+
+    buildColumn(m_backgroundContent);
+    buildNotebook(m_backgroundContent);
+
+    ListSerialPorts = [] { return TComPort::AvailablePorts(); };
+    m_context.Ports.SetObserver(this);
+    RefreshCaptions();
+    layoutBackground();
+}
+
+TInterfaceSheet::~TInterfaceSheet() {
+    m_context.Ports.SetObserver(nullptr);
+}
+
+void TInterfaceSheet::buildColumn(QWidget* parent) {
+    PanelPB = new QWidget(parent);
+    PanelPB->setGeometry(kColumnBounds);
+    ScrollBoxPB = new QScrollArea(PanelPB);
+    ScrollBoxPB->setFrameShape(QFrame::NoFrame);
+    ScrollBoxPB->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBoxPB->setWidgetResizable(true);
+    m_column = new QWidget;
+    FillBackground(m_column, kColumnColor);
+    m_column->installEventFilter(this);
+    ScrollBoxPB->setWidget(m_column);
+    // Behind the boxes: shows as the 1-pixel lines between them.
+    Frame = new ShapeWidget(m_column, kLineColor);
+    Frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Frame->setGeometry(0, 0, kColumnBounds.width(), 1);
+}
+
+void TInterfaceSheet::buildNotebook(QWidget* parent) {
+    Notebook1 = new QStackedWidget(parent);
+    Notebook1->setGeometry(kNotebookBounds);
+    // Clicks on the settings are not clicks on the sheet's background.
+    Notebook1->setAttribute(Qt::WA_NoMousePropagation);
+    Notebook1->addWidget(buildSerialPage());
+    Notebook1->addWidget(buildUdpPage());
+    Notebook1->hide();
+}
+
+QWidget* TInterfaceSheet::buildSerialPage() {
+    QWidget* page = makePage();
+    addCaption(page, QStringLiteral("Serielle Schnittstelle"), 16, 12, true);
+    QStringList comNames;
+    for (int i = 1; i <= 20; ++i)
+        comNames << QStringLiteral("COM%1").arg(i);
+    struct Row {
+        const char* Label;
+        QComboBox** Combo;
+        bool Editable;
+        QStringList Items;
+    };
+    const Row rows[] = {
+        {"Port", &ComboBoxPort, true, comNames},
+        {"Baudrate",
+         &ComboBoxBaudrate,
+         true,
+         {"300", "600", "1200", "2400", "4800", "7200", "9600", "14400", "19200", "38400", "57600",
+          "115200", "230400", "460800", "921600"}},
+        {"Datenbit", &ComboBoxDatenbit, false, {"7", "8"}},
+        {"Parität",
+         &ComboBoxParity,
+         false,
+         {"Keine", "Gerade", "Ungerade", "Markierung", "Leerzeichen"}},
+        {"Stoppbit", &ComboBoxStoppbit, false, {"1", "2"}},
+    };
+    int top = 44;
+    for (const Row& row : rows) {
+        addLabel(page, QString::fromUtf8(row.Label), 16, top + 4);
+        *row.Combo = addCombo(page, {100, top, 130, 24}, row.Editable, row.Items);
+        top += 34;
     }
-    if (const auto* udp = dynamic_cast<const TUDPPort*>(&port)) {
-        return QStringLiteral("%1: UDP-Verbindung %2:%3 \u2194 %4:%5")
-            .arg(number)
-            .arg(QString::fromStdString(udp->LocalIp()), QString::fromStdString(udp->LocalPort()),
-                 QString::fromStdString(udp->ClientIp()),
-                 QString::fromStdString(udp->ClientPort()));
+    // Below the last row there is room for one more line of settings.
+    ComboBoxPort->setEditText(QStringLiteral("COM1"));
+    ComboBoxBaudrate->setEditText(QStringLiteral("115200"));
+    ComboBoxDatenbit->setCurrentIndex(1);
+    ComboBoxParity->setCurrentIndex(0);
+    ComboBoxStoppbit->setCurrentIndex(0);
+    for (QComboBox* editable : {ComboBoxPort, ComboBoxBaudrate}) {
+        connect(editable->lineEdit(), &QLineEdit::editingFinished, this,
+                &TInterfaceSheet::ComboBoxEditingDone);
+        connect(editable->lineEdit(), &QLineEdit::textEdited, this, [this] { m_typing = true; });
     }
-    return QStringLiteral("%1: Schnittstelle").arg(number);
+    for (QComboBox* combo :
+         {ComboBoxPort, ComboBoxBaudrate, ComboBoxDatenbit, ComboBoxParity, ComboBoxStoppbit})
+        connect(combo, &QComboBox::activated, this, &TInterfaceSheet::ComboBoxEditingDone);
+
+    addLine(page, {257, 8, 1, kNotebookBounds.height() - 16});
+    addCaption(page, QStringLiteral("Verfügbare Schnittstellen"), 273, 12, true);
+    Memo1 = new QPlainTextEdit(page);
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setPlainText(QStringLiteral("-"));
+    Memo1->setGeometry(273, 44, 225, 200);
+    ButtonRefresh = new QPushButton(QStringLiteral("Aktualisieren"), page);
+    ButtonRefresh->setGeometry(273, 254, 120, 28);
+    connect(ButtonRefresh, &QPushButton::clicked, this, &TInterfaceSheet::UpdatePorts);
+    return page;
+}
+
+QWidget* TInterfaceSheet::buildUdpPage() {
+    QWidget* page = makePage();
+    addCaption(page, QStringLiteral("UDP Socket"), 16, 12, true);
+    struct Group {
+        const char* Caption;
+        QComboBox** Ip;
+        QLineEdit** Port;
+        const char* DefaultIp;
+    };
+    const Group groups[] = {
+        {"Eigene Adresse", &ComboBoxUDPLocalIP, &EditUDPLocalPort, "192.168.1.10"},
+        {"Gegenstelle", &ComboBoxUDPClientIP, &EditUDPClientPort, "192.168.1.20"},
+    };
+    int top = 44;
+    for (const Group& group : groups) {
+        addCaption(page, QString::fromUtf8(group.Caption), 16, top, false);
+        addLabel(page, QStringLiteral("IP-Adresse"), 32, top + 30);
+        *group.Ip = addCombo(page, {130, top + 26, 160, 24}, true, {});
+        (*group.Ip)->setEditText(QString::fromUtf8(group.DefaultIp));
+        addLabel(page, QStringLiteral("Port"), 32, top + 62);
+        *group.Port = new QLineEdit(QStringLiteral("15005"), page);
+        (*group.Port)->setGeometry(130, top + 58, 80, 24);
+        for (QLineEdit* field : {(*group.Ip)->lineEdit(), *group.Port}) {
+            connect(field, &QLineEdit::editingFinished, this,
+                    &TInterfaceSheet::ParamsUDPPortEditingDone);
+            connect(field, &QLineEdit::textEdited, this, [this] { m_typing = true; });
+        }
+        top += 110;
+    }
+    return page;
+}
+
+void TInterfaceSheet::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_background->setGeometry(rect());
+}
+
+void TInterfaceSheet::layoutBackground() {
+    // The column keeps its distance to the bottom edge.
+    const int height = std::max(1, m_backgroundContent->height() - 2 * kMargin);
+    PanelPB->setGeometry(kColumnBounds.left(), kColumnBounds.top(), kColumnBounds.width(), height);
+    ScrollBoxPB->setGeometry(PanelPB->rect());
+}
+
+bool TInterfaceSheet::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress &&
+        (watched == m_backgroundContent || watched == m_column)) {
+        BackgroundClick();
+        return true;
+    }
+    if (event->type() == QEvent::Resize) {
+        if (watched == m_backgroundContent)
+            layoutBackground();
+        else if (watched == m_column)
+            RestackBoxes();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 TGXPort* TInterfaceSheet::AddSerialPort() {
     auto* port = new TComPort(m_context.Ports, m_context.PortEnv); // the list owns it
     RefreshCaptions();
-    PortBoxes->setCurrentRow(PortBoxes->count() - 1);
+    SelectBox(boxOf(port));
     return port;
 }
 
 TGXPort* TInterfaceSheet::AddUdpPort() {
     auto* port = new TUDPPort(m_context.Ports, m_context.PortEnv);
     RefreshCaptions();
-    PortBoxes->setCurrentRow(PortBoxes->count() - 1);
+    SelectBox(boxOf(port));
     return port;
 }
 
-void TInterfaceSheet::RemoveSelectedPort() {
-    const int row = PortBoxes->currentRow();
-    if (row < 0 || row >= m_context.Ports.Count())
-        return;
-    // The port stops its own thread before it goes.
-    delete m_context.Ports.Ports()[row];
-    RefreshCaptions();
-    if (PortBoxes->count() > 0)
-        PortBoxes->setCurrentRow(std::min(row, PortBoxes->count() - 1));
+TPortBox* TInterfaceSheet::createBox(TGXPort* port) {
+    TPortBox* box = nullptr;
+    if (dynamic_cast<TComPort*>(port) != nullptr)
+        box = new TPBCom(m_column, port);
+    else if (dynamic_cast<TUDPPort*>(port) != nullptr)
+        box = new TPBUDP(m_column, port);
+    if (box == nullptr)
+        return nullptr;
+    connect(box, &TPortBox::clicked, this, &TInterfaceSheet::SelectBox);
+    connect(box, &TPortBox::deleteRequested, this, [this](TPortBox* target) {
+        if (target == m_selectedBox)
+            DeleteMarked();
+    });
+    box->show();
+    return box;
+}
+
+TPortBox* TInterfaceSheet::boxOf(const TGXPort* port) const {
+    const auto it = std::find_if(m_boxes.begin(), m_boxes.end(),
+                                 [port](const TPortBox* box) { return box->Port == port; });
+    return it == m_boxes.end() ? nullptr : *it;
 }
 
 void TInterfaceSheet::RefreshCaptions() {
-    const auto& ports = m_context.Ports.Ports();
-    while (PortBoxes->count() > static_cast<int>(ports.size()))
-        delete PortBoxes->takeItem(PortBoxes->count() - 1);
-    for (int i = 0; i < static_cast<int>(ports.size()); ++i) {
-        const QString caption = PortCaption(*ports[i], i + 1);
-        if (i < PortBoxes->count())
-            PortBoxes->item(i)->setText(caption);
-        else
-            PortBoxes->addItem(caption);
+    m_refreshQueued = false;
+    std::vector<TPortBox*> ordered;
+    for (TGXPort* port : m_context.Ports.Ports()) {
+        TPortBox* box = boxOf(port);
+        if (box == nullptr)
+            box = createBox(port);
+        if (box != nullptr)
+            ordered.push_back(box);
     }
+    m_boxes = std::move(ordered);
+    for (TPortBox* box : m_boxes)
+        box->UpdateSummary();
+    RestackBoxes();
 }
 
-void TInterfaceSheet::RefreshAvailablePorts() {
+void TInterfaceSheet::RestackBoxes() {
+    const int width = m_column->width();
+    int bottom = 0; // Frame's last pixel row: one below the last box
+    for (TPortBox* box : m_boxes) {
+        box->setGeometry(0, bottom + 1, width, TPortBox::kHeight);
+        bottom = box->y() + box->height();
+    }
+    Frame->setGeometry(0, 0, width, bottom + 1);
+    m_column->setMinimumHeight(Frame->height());
+}
+
+void TInterfaceSheet::revealBox(TPortBox* box) {
+    ScrollBoxPB->ensureWidgetVisible(box, 0, 0);
+}
+
+void TInterfaceSheet::SelectBox(TPortBox* box) {
+    if (box == nullptr)
+        return;
+    // A field still being edited belongs to the port selected so far.
+    CommitEdits();
+    if (m_selectedBox != nullptr)
+        m_selectedBox->SetSelected(false);
+    m_selectedBox = box;
+    box->SetSelected(true);
+    box->setFocus(Qt::MouseFocusReason);
+    Notebook1->setCurrentIndex(box->Kind - 1);
+    m_currentPort = box->Port;
+    if (box->Kind == 1)
+        ComPortSettingUpdate();
+    else
+        UDPSettingUpdate();
+    Notebook1->show();
+    revealBox(box);
+}
+
+void TInterfaceSheet::BackgroundClick() {
+    CommitEdits();
+    if (m_selectedBox != nullptr)
+        m_selectedBox->SetSelected(false);
+    m_selectedBox = nullptr;
+    Notebook1->hide();
+}
+
+void TInterfaceSheet::DeleteMarked() {
+    if (m_selectedBox == nullptr)
+        return;
+    TGXPort* port = m_selectedBox->Port;
+    // All ports are open together or none is: removing an open one ends the
+    // connection, rather than leave "Verbunden" showing with the port gone.
+    if (port->Connected)
+        m_context.Terminal.Disconnect();
+    Notebook1->hide();
+    m_selectedBox = nullptr;
+    m_currentPort = nullptr;
+    // The port stops its own thread before it goes; PortRemoved drops its box.
+    delete port;
+    RestackBoxes();
+}
+
+void TInterfaceSheet::PortAdded(TGXPort*) {
+    // The port is still being built: its box comes once the event loop runs (or
+    // sooner, through RefreshCaptions).
+    if (m_refreshQueued)
+        return;
+    m_refreshQueued = true;
+    QMetaObject::invokeMethod(this, &TInterfaceSheet::RefreshCaptions, Qt::QueuedConnection);
+}
+
+void TInterfaceSheet::PortRemoved(TGXPort* port) {
+    if (port == m_currentPort)
+        m_currentPort = nullptr;
+    TPortBox* box = boxOf(port);
+    if (box == nullptr)
+        return;
+    if (box == m_selectedBox) {
+        m_selectedBox = nullptr;
+        Notebook1->hide();
+    }
+    std::erase(m_boxes, box);
+    // The box may be the one whose Delete key got us here.
+    box->hide();
+    box->deleteLater();
+    RestackBoxes();
+}
+
+void TInterfaceSheet::ComPortSettingUpdate() {
+    m_typing = false;
+    auto* com = dynamic_cast<TComPort*>(m_currentPort);
+    if (com == nullptr)
+        return;
+    ComboBoxPort->setEditText(QString::fromStdString(com->PortName()));
+    ComboBoxBaudrate->setEditText(QString::number(com->BaudRate()));
+    // A value without an item (say 1,5 stop bits from a file) shows no selection,
+    // and writing the page keeps it.
+    ComboBoxDatenbit->setCurrentIndex(indexOf(kDataBits, com->DataBits()));
+    ComboBoxParity->setCurrentIndex(indexOf(kParityLetters, com->Parity()));
+    ComboBoxStoppbit->setCurrentIndex(indexOf(kStopBitCodes, com->StopBits()));
+}
+
+void TInterfaceSheet::ComboBoxEditingDone() {
+    auto* com = dynamic_cast<TComPort*>(m_currentPort);
+    if (com == nullptr || !m_context.Ports.Contains(com))
+        return;
+    m_typing = false;
+    com->SetPortName(ComboBoxPort->currentText().toStdString());
+    // Digits only; anything else leaves the baud rate as it was.
+    int32_t baudRate = 0;
+    if (TextToInt(ComboBoxBaudrate->currentText().toStdString(), baudRate))
+        com->SetBaudRate(baudRate);
+    if (const int i = ComboBoxDatenbit->currentIndex(); i >= 0)
+        com->SetDataBits(kDataBits[static_cast<std::size_t>(i)]);
+    if (const int i = ComboBoxParity->currentIndex(); i >= 0)
+        com->SetParity(kParityLetters[static_cast<std::size_t>(i)]);
+    if (const int i = ComboBoxStoppbit->currentIndex(); i >= 0)
+        com->SetStopBits(kStopBitCodes[static_cast<std::size_t>(i)]);
+    if (TPortBox* box = boxOf(com))
+        box->UpdateSummary();
+}
+
+void TInterfaceSheet::UDPSettingUpdate() {
+    m_typing = false;
+    auto* udp = dynamic_cast<TUDPPort*>(m_currentPort);
+    if (udp == nullptr)
+        return;
+    ComboBoxUDPLocalIP->setEditText(QString::fromStdString(udp->LocalIp()));
+    EditUDPLocalPort->setText(QString::fromStdString(udp->LocalPort()));
+    ComboBoxUDPClientIP->setEditText(QString::fromStdString(udp->ClientIp()));
+    EditUDPClientPort->setText(QString::fromStdString(udp->ClientPort()));
+}
+
+void TInterfaceSheet::ParamsUDPPortEditingDone() {
+    auto* udp = dynamic_cast<TUDPPort*>(m_currentPort);
+    if (udp == nullptr || !m_context.Ports.Contains(udp))
+        return;
+    m_typing = false;
+    udp->SetLocalIp(ComboBoxUDPLocalIP->currentText().toStdString());
+    udp->SetLocalPort(EditUDPLocalPort->text().toStdString());
+    udp->SetClientIp(ComboBoxUDPClientIP->currentText().toStdString());
+    udp->SetClientPort(EditUDPClientPort->text().toStdString());
+    if (TPortBox* box = boxOf(udp))
+        box->UpdateSummary();
+}
+
+void TInterfaceSheet::CommitEdits() {
+    // Only text typed since the page was last written or filled; choices from the
+    // drop-down lists are written at once.
+    if (!m_typing || m_currentPort == nullptr)
+        return;
+    if (Notebook1->currentIndex() == 0)
+        ComboBoxEditingDone();
+    else
+        ParamsUDPPortEditingDone();
+}
+
+void TInterfaceSheet::UpdatePorts() {
     m_availablePorts = ListSerialPorts ? ListSerialPorts() : QStringList();
-}
-
-void TInterfaceSheet::HideSettings() {
-    PortBoxes->setCurrentRow(-1);
+    if (m_availablePorts.isEmpty()) {
+        Memo1->setPlainText(QStringLiteral("Keine Schnittstellen verfügbar"));
+        return;
+    }
+    Memo1->setPlainText(m_availablePorts.mid(0, kMaxListedPorts).join(QLatin1Char('\n')));
 }
 
 } // namespace gaugix

@@ -2,6 +2,7 @@
 
 #include "about_dialog.h"
 #include "app_context.h"
+#include "channel_table.h"
 #include "connection_view.h"
 #include "console_sheet.h"
 #include "elements/colors.h"
@@ -71,9 +72,9 @@ TMainForm::TMainForm(AppContext& context) : QWidget(nullptr), m_context(context)
     PanelChannelArea = new QWidget(this);
     m_anchors.Add(PanelChannelArea, {554, 120, 400, 343},
                   Anchors::Top | Anchors::Right | Anchors::Bottom);
-    auto* channelScroll = new QScrollArea(PanelChannelArea);
-    FillBackground(channelScroll->viewport(), kChannelAreaColor);
-    channelScroll->setGeometry(0, 0, 400, 343);
+    ChannelScroll = new QScrollArea(PanelChannelArea);
+    FillBackground(ChannelScroll->viewport(), kChannelAreaColor);
+    ChannelScroll->setGeometry(0, 0, 400, 343);
     PanelChannelArea->hide();
 
     Connection = new ConnectionView(*this, context);
@@ -168,8 +169,7 @@ void TMainForm::wireTools() {
         connect(button, &QPushButton::clicked, this, [this, kind] { AddInstrumentClick(kind); });
         button->setEnabled(instrumentKindExists(kind));
     }
-    // The channel table comes with its own sheet.
-    t.Button6->setEnabled(false);
+    connect(t.Button6, &QPushButton::clicked, this, &TMainForm::Button6Click);
 
     t.BitBtnEntf->setIcon(icons::Delete(32));
     t.BitBtnCom->setIcon(icons::Serial(32));
@@ -194,6 +194,7 @@ void TMainForm::PlaceSheet(QWidget* sheet) {
 void TMainForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     m_anchors.Apply(size());
+    ChannelScroll->setGeometry(PanelChannelArea->rect());
     for (QWidget* sheet : m_sheets)
         sheet->setGeometry(Panel1->rect());
 }
@@ -205,7 +206,10 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 }
 
 void TMainForm::CloseChannelTable() {
-    PanelChannelArea->hide();
+    if (ChannelTable != nullptr)
+        ChannelTable->CloseChannelTable();
+    else
+        PanelChannelArea->hide();
 }
 
 void TMainForm::NewClick() {
@@ -239,6 +243,9 @@ void TMainForm::IconButton5Click() {
 }
 
 void TMainForm::ButtonConnectClick() {
+    // A port setting still being typed counts.
+    if (InterfaceSheet)
+        InterfaceSheet->CommitEdits();
     m_context.Terminal.Connect();
 }
 
@@ -318,6 +325,11 @@ void TMainForm::ButtonDeleteClick() {
         EditPanel->DeleteMarkedElements();
 }
 
+void TMainForm::Button6Click() {
+    if (ChannelTable != nullptr)
+        ChannelTable->ShowChannelTable();
+}
+
 void TMainForm::AddInstrumentClick(int kind) {
     // Nothing is marked and the property panel stays as it is.
     CreateInstrument(kind, m_context.Element);
@@ -335,7 +347,7 @@ void TMainForm::BitBtnUDPClick() {
 
 void TMainForm::BitBtnEntfClick() {
     if (InterfaceSheet)
-        InterfaceSheet->RemoveSelectedPort();
+        InterfaceSheet->DeleteMarked();
 }
 
 } // namespace gaugix

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QLabel;
+class QScrollArea;
 class QStackedWidget;
 
 namespace gaugix {
@@ -19,6 +20,7 @@ struct AppContext;
 class ConnectionView;
 class ShapeWidget;
 class TConsoleSheet;
+class TChannelTable;
 class TEditPanel;
 class TFileHandling;
 class TFormAbout;
@@ -58,6 +60,7 @@ public:
     QWidget* Panel1 = nullptr;
     QWidget* PanelProperties = nullptr;
     QWidget* PanelChannelArea = nullptr;
+    QScrollArea* ChannelScroll = nullptr;
 
     // Created by the start-up routine.
     TTabBar* TabBar = nullptr;
@@ -67,6 +70,7 @@ public:
     TConsoleSheet* ConsoleSheet = nullptr;
     TPropertyForm* PropertyForm = nullptr;
     TEditPanel* EditPanel = nullptr;
+    TChannelTable* ChannelTable = nullptr;
     TSheetSelect* SheetSelect = nullptr;
     TFileHandling* FileHandling = nullptr;
     TFormAbout* FormAbout = nullptr;
@@ -97,6 +101,7 @@ public:
     void CheckBox2Change();
     void ButtonClear1Click();
     void ButtonDeleteClick();
+    void Button6Click();
     void AddInstrumentClick(int kind);
     void BitBtnComClick();
     void BitBtnUDPClick();

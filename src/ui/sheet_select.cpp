@@ -22,6 +22,9 @@ void TSheetSelect::TabSelected(TTabBar& bar) {
     if (index < 0)
         return;
     m_form.Notebook1->setCurrentIndex(index);
+    // A port setting still being typed is kept when the page changes.
+    if (m_form.InterfaceSheet != nullptr)
+        m_form.InterfaceSheet->CommitEdits();
     switch (index) {
     case PageRun:
         enterRun();
@@ -100,7 +103,7 @@ void TSheetSelect::enterInterface() {
     showOnly(nullptr);
     m_form.InterfaceSheet->RefreshCaptions();
     m_form.InterfaceSheet->show();
-    m_form.InterfaceSheet->RefreshAvailablePorts();
+    m_form.InterfaceSheet->UpdatePorts();
 }
 
 } // namespace gaugix

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "app_context.h"
+#include "channel_table.h"
 #include "console_sheet.h"
 #include "elements/built_in_pictures.h"
 #include "elements/edit_panel.h"
@@ -58,6 +59,8 @@ void StartUp::Run(TMainForm& form, AppContext& context, DialogHooks hooks) {
     TPropertyEditor::SetFileLoad(&context.FileLoad);
     TPropertyEditor::HidePanel();
 
+    form.ChannelTable = new TChannelTable(form.PanelChannelArea, form.ChannelScroll, context);
+
     form.InterfaceSheet = new TInterfaceSheet(form.Panel1, context);
     form.PlaceSheet(form.InterfaceSheet);
     form.InterfaceSheet->hide();
@@ -87,6 +90,7 @@ void StartUp::Run(TMainForm& form, AppContext& context, DialogHooks hooks) {
     form.EditPanel = new TEditPanel(form.RunSheet->Canvas(), context.Elements, &context.Clipboard);
     context.Element.EditPanel = form.EditPanel;
     wireEditPanel(form);
+    form.ChannelTable->SetEditPanel(form.EditPanel);
 
     form.FileHandling = new TFileHandling(form, context, std::move(hooks));
 

@@ -1,14 +1,19 @@
 // gaugix-screenshots DIR: starts the program's window as a user sees it after
 // start-up, shows each of the five pages in turn and saves the window as
-// DIR/main_<page>.png, then the edit page with marked instruments, plus the About
-// window. For the README; not a test.
+// DIR/main_<page>.png, then the edit page with marked instruments, the interface
+// page with a serial and a UDP port, the channel table, plus the About window. For the README; not
+// a test.
 #include "elements/edit_panel.h"
 #include "elements/fonts.h"
 #include "elements/gx_element.h"
 #include "text/number_text.h"
+#include "udp_port.h"
 #include "ui/about_dialog.h"
 #include "ui/app_context.h"
+#include "ui/channel_table.h"
+#include "ui/interface_sheet.h"
 #include "ui/main_form.h"
+#include "ui/port_box.h"
 #include "ui/startup.h"
 #include "ui/tab_bar.h"
 
@@ -77,6 +82,41 @@ int main(int argc, char* argv[]) {
     }
     settle();
     if (!window.grab().save(dir.filePath(QStringLiteral("edit_marked.png"))))
+        return 1;
+
+    // The interface page with a port of each kind, each selected in turn.
+    window.TabBar->SetActive(4);
+    if (auto* udp = dynamic_cast<gaugix::TUDPPort*>(window.InterfaceSheet->AddUdpPort())) {
+        udp->SetLocalIp("127.0.0.1");
+        udp->SetLocalPort("15005");
+        udp->SetClientIp("127.0.0.1");
+        udp->SetClientPort("15006");
+    }
+    window.InterfaceSheet->RefreshCaptions();
+    const auto& boxes = window.InterfaceSheet->PortBoxes();
+    const char* portShots[] = {"interface_serial.png", "interface_udp.png"};
+    for (std::size_t i = 0; i < 2 && i < boxes.size(); ++i) {
+        window.InterfaceSheet->SelectBox(boxes[i]);
+        settle();
+        if (!window.grab().save(dir.filePath(QString::fromUtf8(portShots[i]))))
+            return 1;
+    }
+
+    // The channel table with the row of channel 5 selected.
+    window.TabBar->SetActive(1);
+    window.EditPanel->UnmarkAll();
+    window.AddInstrumentClick(gaugix::kNumericDisplay);
+    if (elements.size() >= 4) {
+        elements[3]->SetLeftChecked(250);
+        elements[3]->SetTopChecked(200);
+        elements[3]->SetSource("#5*#3");
+    }
+    window.Button6Click();
+    for (gaugix::TChannelSet* row : window.ChannelTable->InRows.Rows)
+        if (row->Channel == 5)
+            window.ChannelTable->SelectRow(row);
+    settle();
+    if (!window.grab().save(dir.filePath(QStringLiteral("channel_table.png"))))
         return 1;
 
     gaugix::TFormAbout about;

@@ -3,6 +3,7 @@
 // sheet adds and removes ports in list order.
 #include "ui/console_sheet.h"
 #include "ui/interface_sheet.h"
+#include "ui/port_box.h"
 #include "ui/terminal_sheet.h"
 
 #include "com_port.h"
@@ -11,7 +12,7 @@
 #include "udp_port.h"
 #include "ui/app_context.h"
 
-#include <QListWidget>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
@@ -79,20 +80,20 @@ TEST(InterfaceSheetTest, AddsAndRemovesPortsInListOrder) {
     sheet.AddUdpPort();
     sheet.AddSerialPort();
     ASSERT_EQ(context.Ports.Count(), 3);
-    EXPECT_EQ(sheet.PortBoxes->count(), 3);
+    ASSERT_EQ(sheet.PortBoxes().size(), 3u);
     EXPECT_NE(dynamic_cast<TUDPPort*>(context.Ports.Ports()[1]), nullptr);
-    EXPECT_TRUE(sheet.PortBoxes->item(1)->text().contains("UDP-Verbindung"));
+    EXPECT_EQ(sheet.PortBoxes()[1]->TitleLabel->text(), "IP/UDP Socket");
 
-    sheet.PortBoxes->setCurrentRow(1);
-    sheet.RemoveSelectedPort();
+    sheet.SelectBox(sheet.PortBoxes()[1]);
+    sheet.DeleteMarked();
     ASSERT_EQ(context.Ports.Count(), 2);
     EXPECT_NE(dynamic_cast<TComPort*>(context.Ports.Ports()[0]), nullptr);
     EXPECT_NE(dynamic_cast<TComPort*>(context.Ports.Ports()[1]), nullptr);
-    EXPECT_EQ(sheet.PortBoxes->count(), 2);
+    EXPECT_EQ(sheet.PortBoxes().size(), 2u);
 
     // Nothing selected: nothing removed.
     sheet.HideSettings();
-    sheet.RemoveSelectedPort();
+    sheet.DeleteMarked();
     EXPECT_EQ(context.Ports.Count(), 2);
 }
 

@@ -12,10 +12,18 @@ PortList::~PortList() {
 
 void PortList::add(TGXPort* port) {
     m_ports.push_back(port);
+    if (m_observer != nullptr)
+        m_observer->PortAdded(port);
 }
 
 void PortList::remove(TGXPort* port) {
     std::erase(m_ports, port);
+    if (m_observer != nullptr)
+        m_observer->PortRemoved(port);
+}
+
+bool PortList::Contains(const TGXPort* port) const {
+    return std::find(m_ports.begin(), m_ports.end(), port) != m_ports.end();
 }
 
 bool PortList::ConnectAll() {

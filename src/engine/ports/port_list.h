@@ -11,6 +11,16 @@ namespace gaugix {
 
 class TGXPort;
 
+// Told when a port joins or leaves the list (the interface sheet keeps one box per
+// port). Added runs in the base constructor and Removed in the base destructor:
+// neither may use more of the port than its address.
+class PortListObserver {
+public:
+    virtual ~PortListObserver() = default;
+    virtual void PortAdded(TGXPort* port) = 0;
+    virtual void PortRemoved(TGXPort* port) = 0;
+};
+
 class PortList : public CommandOutlet {
 public:
     PortList() = default;
@@ -32,6 +42,10 @@ public:
 
     const std::vector<TGXPort*>& Ports() const { return m_ports; }
     int Count() const { return static_cast<int>(m_ports.size()); }
+    bool Contains(const TGXPort* port) const;
+
+    // One observer or none.
+    void SetObserver(PortListObserver* observer) { m_observer = observer; }
 
 private:
     friend class TGXPort;
@@ -39,6 +53,7 @@ private:
     void remove(TGXPort* port);
 
     std::vector<TGXPort*> m_ports;
+    PortListObserver* m_observer = nullptr;
 };
 
 } // namespace gaugix

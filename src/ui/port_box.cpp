@@ -1,0 +1,87 @@
+#include "port_box.h"
+
+#include "com_port.h"
+#include "elements/colors.h"
+#include "icons.h"
+#include "udp_port.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace gaugix {
+
+TPortBox::TPortBox(QWidget* parent, TGXPort* port, int kind, const QString& title,
+                   const QPixmap& icon)
+    : QWidget(parent), Kind(kind), Port(port) {
+    FillBackground(this, kColor);
+    // Takes the focus on a click, so the Delete key can remove the port.
+    setFocusPolicy(Qt::ClickFocus);
+    Icon = new QLabel(this);
+    Icon->setPixmap(icon);
+    Icon->setGeometry(5, 20, icon.width(), icon.height());
+    TitleLabel = new QLabel(title, this);
+    QFont bold = TitleLabel->font();
+    bold.setBold(true);
+    TitleLabel->setFont(bold);
+    TitleLabel->move(55, 5);
+    TitleLabel->setMinimumSize(30, 20);
+    TitleLabel->adjustSize();
+    InfoLabel = new QLabel(this);
+    InfoLabel->setTextFormat(Qt::PlainText);
+    InfoLabel->move(55, 30);
+    // Clicks on the children are the box's clicks.
+    for (QWidget* child : {static_cast<QWidget*>(Icon), static_cast<QWidget*>(TitleLabel),
+                           static_cast<QWidget*>(InfoLabel)})
+        child->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TPortBox::SetSelected(bool selected) {
+    m_selected = selected;
+    FillBackground(this, selected ? kSelectedColor : kColor);
+}
+
+void TPortBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        emit clicked(this);
+    event->accept();
+}
+
+void TPortBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Delete) {
+        event->accept();
+        emit deleteRequested(this); // may destroy this box
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+TPBCom::TPBCom(QWidget* parent, TGXPort* port)
+    : TPortBox(parent, port, 1, QStringLiteral("Serielle Schnittstelle"), icons::PortBoxCom()) {}
+
+void TPBCom::UpdateSummary() {
+    const auto* com = dynamic_cast<const TComPort*>(Port);
+    if (com == nullptr)
+        return;
+    InfoLabel->setText(QStringLiteral("%1 | %2 |")
+                           .arg(QString::fromStdString(com->PortName()))
+                           .arg(com->BaudRate()));
+    InfoLabel->adjustSize();
+}
+
+TPBUDP::TPBUDP(QWidget* parent, TGXPort* port)
+    : TPortBox(parent, port, 2, QStringLiteral("IP/UDP Socket"), icons::PortBoxUdp()) {}
+
+void TPBUDP::UpdateSummary() {
+    const auto* udp = dynamic_cast<const TUDPPort*>(Port);
+    if (udp == nullptr)
+        return;
+    InfoLabel->setText(QStringLiteral("%1 /%2 | %3 /%4 |")
+                           .arg(QString::fromStdString(udp->LocalIp()),
+                                QString::fromStdString(udp->LocalPort()),
+                                QString::fromStdString(udp->ClientIp()),
+                                QString::fromStdString(udp->ClientPort())));
+    InfoLabel->adjustSize();
+}
+
+} // namespace gaugix
