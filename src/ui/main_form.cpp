@@ -13,6 +13,7 @@
 #include "instruments/instrument_kinds.h"
 #include "interface_sheet.h"
 #include "properties/property_editor.h"
+#include "reconnect_watch.h"
 #include "send_anim.h"
 #include "shape_widget.h"
 #include "tab_bar.h"
@@ -78,6 +79,7 @@ TMainForm::TMainForm(AppContext& context) : QWidget(nullptr), m_context(context)
 
     Connection = new ConnectionView(*this, context);
     context.Terminal.SetObserver(Connection);
+    Reconnect = new ReconnectWatch(this, context);
     wireTools();
     resize(kDesignWidth, kDesignHeight);
 }
@@ -239,10 +241,11 @@ void TMainForm::IconButton5Click() {
 }
 
 void TMainForm::ButtonConnectClick() {
-    m_context.Terminal.Connect();
+    Reconnect->UserConnected(m_context.Terminal.Connect());
 }
 
 void TMainForm::ButtonDisconnectClick() {
+    Reconnect->UserDisconnected();
     m_context.Terminal.Disconnect();
 }
 

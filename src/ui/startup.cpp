@@ -6,6 +6,7 @@
 #include "icons.h"
 #include "instruments/instrument_kinds.h"
 #include "interface_sheet.h"
+#include "keyboard_shortcuts.h"
 #include "main_form.h"
 #include "port_file_sets.h"
 #include "properties/property_editor.h"
@@ -15,6 +16,7 @@
 #include "tab_bar.h"
 #include "terminal_sheet.h"
 #include "tool_pages.h"
+#include "undo_history.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -98,6 +100,11 @@ void StartUp::Run(TMainForm& form, AppContext& context, DialogHooks hooks) {
     tabBar->SetActive(1);
     form.EditPanel->RefreshAllOverlays();
     form.RunSheet->Canvas()->update();
+
+    // Undo starts from the sample dashboard; the desktop shortcuts come last.
+    form.Undo = new UndoHistory(form, context);
+    form.Undo->WatchGestures();
+    form.Shortcuts = new KeyboardShortcuts(form);
 
     TMainForm* target = &form;
     QTimer::singleShot(0, &form, [target] { SecondInit(*target); });
