@@ -36,8 +36,13 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                   QStringLiteral("Zeigt diese Hilfe."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Zeigt die Version."));
+    const QCommandLineOption exportPng(QStringLiteral("export-png"),
+                                       QStringLiteral("Schreibt das Bild des Projekts in die "
+                                                      "PNG-Datei, ohne ein Fenster zu zeigen."),
+                                       QStringLiteral("bild"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(exportPng);
     for (const PlatformOption& platform : kPlatformOptions) {
         QCommandLineOption option(QString::fromLatin1(platform.name));
         if (platform.takesValue)
@@ -65,7 +70,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                            "Schnittstelle oder über UDP.\n\n"
                            "Optionen:\n"
                            "  -h, --help     Zeigt diese Hilfe.\n"
-                           "  -v, --version  Zeigt die Version.\n\n"
+                           "  -v, --version  Zeigt die Version.\n"
+                           "  --export-png <bild>\n"
+                           "                 Schreibt das Bild des Projekts in die "
+                           "PNG-Datei bild,\n"
+                           "                 ohne ein Fenster zu zeigen.\n\n"
                            "Argumente:\n"
                            "  Datei          Gaugix-Projekt (*.gaux), das nach dem Start "
                            "geöffnet wird.\n");
@@ -87,6 +96,17 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
     if (!files.isEmpty())
         result.projectFile = files.constFirst();
+    if (parser.isSet(exportPng)) {
+        if (files.isEmpty()) {
+            result.action = CommandLine::Action::Error;
+            result.message = QStringLiteral("%1: --export-png braucht eine Projektdatei.\n%2\n"
+                                            "\"%1 --help\" zeigt alle Optionen.\n")
+                                 .arg(program, usageLine(program));
+            return result;
+        }
+        result.action = CommandLine::Action::ExportPng;
+        result.imageFile = parser.value(exportPng);
+    }
     return result;
 }
 

@@ -8,10 +8,12 @@
 namespace gaugix {
 
 struct CommandLine {
-    enum class Action { Run, Help, Version, Error };
+    enum class Action { Run, ExportPng, Help, Version, Error };
     Action action = Action::Run;
     // The project to open right after start, as "Öffnen" would; empty for none.
     QString projectFile;
+    // ExportPng: the PNG file the project's dashboard is written to.
+    QString imageFile;
     // The text to print for Help, Version and Error.
     QString message;
 };

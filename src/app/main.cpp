@@ -3,9 +3,12 @@
 #include "text/number_text.h"
 #include "ui/about_dialog.h"
 #include "ui/app_context.h"
+#include "ui/dashboard_image.h"
 #include "ui/file_handling.h"
 #include "ui/main_form.h"
+#include "ui/sheet_select.h"
 #include "ui/startup.h"
+#include "ui/tab_bar.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -23,6 +26,36 @@ int answer(const gaugix::CommandLine& commandLine) {
     return failed ? 2 : 0;
 }
 
+// gaugix --export-png OUT FILE: the run page of FILE as a picture, no window shown.
+int exportImage(gaugix::TMainForm& window, gaugix::AppContext& context,
+                const gaugix::CommandLine& commandLine) {
+    bool failed = false;
+    gaugix::DialogHooks hooks;
+    // No one to answer a dialog: messages go to the terminal and fail the run.
+    hooks.OpenFileName = [](QWidget*, const gaugix::FileDialogSetup&) { return QString(); };
+    hooks.SaveFileName = hooks.OpenFileName;
+    hooks.Message = [&failed](QWidget*, const QString& text) {
+        std::fprintf(stderr, "gaugix: %s\n", text.toLocal8Bit().constData());
+        failed = true;
+    };
+    gaugix::StartUp::Run(window, context, hooks);
+    window.FileHandling->OpenProjectFile(commandLine.projectFile);
+    if (failed)
+        return 1;
+    window.TabBar->SetActive(gaugix::TSheetSelect::PageRun);
+    window.show();
+    // Layout, the canvas fit and the first display tick happen in the event loop.
+    QApplication::processEvents();
+    context.Terminal.DisplayTick();
+    QApplication::processEvents();
+    if (!gaugix::SaveDashboardImage(window, commandLine.imageFile)) {
+        std::fprintf(stderr, "gaugix: %s kann nicht geschrieben werden.\n",
+                     commandLine.imageFile.toLocal8Bit().constData());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -30,9 +63,13 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i)
         rawArguments << QString::fromLocal8Bit(argv[i]);
     const gaugix::CommandLine commandLine = gaugix::ParseCommandLine(rawArguments);
-    if (commandLine.action != gaugix::CommandLine::Action::Run)
+    const bool exporting = commandLine.action == gaugix::CommandLine::Action::ExportPng;
+    if (commandLine.action != gaugix::CommandLine::Action::Run && !exporting)
         return answer(commandLine);
 
+    // The picture is rendered without any display.
+    if (exporting)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName("Gaugix");
     QApplication::setApplicationDisplayName("Gaugix");
@@ -48,6 +85,8 @@ int main(int argc, char* argv[]) {
     // go, so the context is made first and outlives the window.
     gaugix::AppContext context;
     gaugix::TMainForm window(context);
+    if (exporting)
+        return exportImage(window, context, commandLine);
     gaugix::StartUp::Run(window, context);
     window.FormAbout = new gaugix::TFormAbout(&window);
     window.show();

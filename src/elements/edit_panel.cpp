@@ -342,12 +342,41 @@ void TEditPanel::PasteElement() {
         m_clipboard->Paste();
 }
 
+void TEditPanel::DuplicateFirstMarked() {
+    if (m_marked.empty())
+        return;
+    TGXElement* element = m_marked.front()->Element();
+    if (!isAlive(element))
+        return;
+    TGXElement* copy = element->Clone();
+    if (copy == nullptr)
+        return;
+    copy->SetLeftChecked(element->x() + kGrid);
+    copy->SetTopChecked(element->y() + kGrid);
+    copy->show();
+    closePanels();
+    UnmarkAll();
+    MarkInstrument(copy);
+    emit revealRequested(copy->geometry());
+}
+
+void TEditPanel::MarkAll() {
+    closePanels();
+    UnmarkAll();
+    for (TGXElement* element : m_elements.Elements)
+        MarkInstrument(element);
+}
+
 void TEditPanel::BringElementToFront() {
-    TGXElement* element = m_popupOverlay ? m_popupOverlay->Element() : nullptr;
+    BringToFront(m_popupOverlay ? m_popupOverlay->Element() : nullptr);
+}
+
+void TEditPanel::BringToFront(TGXElement* element) {
     if (!isAlive(element))
         return;
     element->stackUnder(this); // the top of the instruments, under the edit layer
-    m_popupOverlay->raise();
+    if (element->EditComp != nullptr)
+        element->EditComp->raise();
     m_elements.MoveToEnd(element);
     raiseLayers();
 }

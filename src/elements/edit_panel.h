@@ -59,6 +59,13 @@ public:
     void CopyFirstMarked();
     // Clones the instrument on the clipboard, unmarked, at 0,0 on top of all others.
     void PasteElement();
+    // Ctrl+D: a clone of the first marked instrument, one grid step down and right,
+    // on top of all others and marked alone. Leaves the clipboard alone.
+    void DuplicateFirstMarked();
+    // Ctrl+A: marks every instrument, bottom first, as far as kMaxMarked allows.
+    void MarkAll();
+    // Puts the instrument on top of all others, below the edit layer.
+    void BringToFront(TGXElement* element);
     // Restack the instrument of PopupOverlay(); Elements follows the stacking order.
     void BringElementToFront();
     void SendElementToBack();

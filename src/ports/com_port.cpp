@@ -17,6 +17,7 @@ void TComPort::Connect() {
     if (Connected)
         return;
     m_lost.store(false);
+    m_endedLost = false;
     const ComThreadLinks links{m_environment.Terminal, m_environment.Echo, &IsTerminalPort,
                                &m_lost};
     m_worker = new TComThread(m_settings, links);
@@ -35,6 +36,7 @@ void TComPort::Disconnect() {
         return;
     Connected = false;
     m_thread.CloseWorker(m_worker);
+    m_endedLost = m_lost.load();
     m_lost.store(false); // a closed port is not a lost one
 }
 

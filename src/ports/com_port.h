@@ -29,6 +29,14 @@ public:
     bool IsLost() const override { return m_lost.load(); }
     void Send(std::string_view text) override;
 
+    // True when the last connection ended because the device went away; until the
+    // next Connect.
+    bool EndedLost() const { return m_endedLost; }
+    // Try again once a second after the device went away (the interface sheet's
+    // "Automatisch wieder verbinden").
+    bool AutoReconnect() const { return m_autoReconnect; }
+    void SetAutoReconnect(bool on) { m_autoReconnect = on; }
+
     // Settings take effect at the next Connect.
     const std::string& PortName() const { return m_settings.PortName; }
     void SetPortName(const std::string& name) { m_settings.PortName = name; }
@@ -59,6 +67,8 @@ private:
     PortThread m_thread;
     TComThread* m_worker = nullptr; // lives in m_thread while it runs
     std::atomic<bool> m_lost{false};
+    bool m_endedLost = false;
+    bool m_autoReconnect = false;
 };
 
 } // namespace gaugix

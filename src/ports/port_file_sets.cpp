@@ -26,6 +26,12 @@ TFLSet& RegisterComPortFileSet(TFileLoad& loader, PortList& list,
                 port.SetParity(text.front());
         });
     b.Integer("stopbit", &TComPort::StopBits, &TComPort::SetStopBits);
+    // Written only when on: every file saved without the option stays as it was.
+    b.Bool("autoReconnect", &TComPort::AutoReconnect, &TComPort::SetAutoReconnect).WrittenFor =
+        [](const FileObject& object) {
+            const auto* port = dynamic_cast<const TComPort*>(&object);
+            return port != nullptr && port->AutoReconnect();
+        };
     return set;
 }
 

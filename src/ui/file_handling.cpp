@@ -8,6 +8,7 @@
 #include "properties/property_editor.h"
 #include "run_sheet.h"
 #include "tab_bar.h"
+#include "undo_history.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -83,6 +84,7 @@ void TFileHandling::NewProject() {
         canvas->show();
     m_context.FileLoad.FileName.clear(); // ProjectDir stays
     selectEditPage();
+    clearHistory();
 }
 
 void TFileHandling::OpenProject() {
@@ -102,6 +104,12 @@ void TFileHandling::OpenProjectFile(const QString& fileName) {
     if (!loaded)
         m_hooks.Message(&m_form, QString::fromUtf8(kOpenError));
     selectEditPage();
+    clearHistory();
+}
+
+void TFileHandling::clearHistory() {
+    if (m_form.Undo != nullptr)
+        m_form.Undo->Clear();
 }
 
 void TFileHandling::SaveProjectAs() {
@@ -141,6 +149,8 @@ void TFileHandling::saveProject() {
     });
     if (!saved)
         m_hooks.Message(&m_form, QString::fromUtf8(kSaveError));
+    else if (m_form.Undo != nullptr)
+        m_form.Undo->MarkSaved();
 }
 
 } // namespace gaugix

@@ -59,6 +59,8 @@ public:
 private:
     void saveProject();
     void selectEditPage();
+    // New and Open start the undo history again.
+    void clearHistory();
 
     TMainForm& m_form;
     AppContext& m_context;

@@ -16,6 +16,7 @@
 #include "instruments/instrument_kinds.h"
 #include "interface_sheet.h"
 #include "properties/property_editor.h"
+#include "reconnect_watch.h"
 #include "tab_bar.h"
 #include "terminal_sheet.h"
 #include "tool_pages.h"
@@ -79,6 +80,7 @@ TMainForm::TMainForm(AppContext& context) : QWidget(nullptr), m_context(context)
 
     Connection = new ConnectionView(*this, context);
     context.Terminal.SetObserver(Connection);
+    Reconnect = new ReconnectWatch(this, context);
     wireTools();
     resize(kDesignWidth, kDesignHeight);
 }
@@ -246,10 +248,11 @@ void TMainForm::ButtonConnectClick() {
     // A port setting still being typed counts.
     if (InterfaceSheet)
         InterfaceSheet->CommitEdits();
-    m_context.Terminal.Connect();
+    Reconnect->UserConnected(m_context.Terminal.Connect());
 }
 
 void TMainForm::ButtonDisconnectClick() {
+    Reconnect->UserDisconnected();
     m_context.Terminal.Disconnect();
 }
 

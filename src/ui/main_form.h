@@ -32,6 +32,9 @@ class TSheetSelect;
 class TTabBar;
 class TTerminalSheet;
 class ToolPages;
+class KeyboardShortcuts;
+class ReconnectWatch;
+class UndoHistory;
 
 class TMainForm : public QWidget {
     Q_OBJECT
@@ -75,6 +78,9 @@ public:
     TFileHandling* FileHandling = nullptr;
     TFormAbout* FormAbout = nullptr;
     ConnectionView* Connection = nullptr;
+    UndoHistory* Undo = nullptr;
+    KeyboardShortcuts* Shortcuts = nullptr;
+    ReconnectWatch* Reconnect = nullptr;
 
     // The tab bar keeps its distance to the right edge like the other top controls.
     void PlaceTabBar(TTabBar* tabBar);

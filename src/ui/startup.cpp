@@ -10,6 +10,7 @@
 #include "instruments/analog_gauge.h"
 #include "instruments/instrument_kinds.h"
 #include "interface_sheet.h"
+#include "keyboard_shortcuts.h"
 #include "main_form.h"
 #include "port_file_sets.h"
 #include "properties/property_editor.h"
@@ -19,6 +20,7 @@
 #include "tab_bar.h"
 #include "terminal_sheet.h"
 #include "tool_pages.h"
+#include "undo_history.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -107,6 +109,11 @@ void StartUp::Run(TMainForm& form, AppContext& context, DialogHooks hooks) {
     tabBar->SetActive(1);
     form.EditPanel->RefreshAllOverlays();
     form.RunSheet->Canvas()->update();
+
+    // Undo starts from the sample dashboard; the desktop shortcuts come last.
+    form.Undo = new UndoHistory(form, context);
+    form.Undo->WatchGestures();
+    form.Shortcuts = new KeyboardShortcuts(form);
 
     TMainForm* target = &form;
     QTimer::singleShot(0, &form, [target] { SecondInit(*target); });

@@ -1,9 +1,13 @@
 // `gaugix` on a command line without any display: --help, --version and a wrong
 // option answer at once and never open a window.
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +63,7 @@ TEST(CommandLineTest, WrongArgumentsExitWithTwoAndSayWhy) {
         {{QStringLiteral("-x")}, "x"},
         {{QStringLiteral("a.gaux"), QStringLiteral("b.gaux")}, "Nur eine Datei"},
         {{QStringLiteral("--platform")}, "platform"},
+        {{QStringLiteral("--export-png"), QStringLiteral("out.png")}, "Projektdatei"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -68,6 +73,41 @@ TEST(CommandLineTest, WrongArgumentsExitWithTwoAndSayWhy) {
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.mentions))) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(QStringLiteral("--help")));
     }
+}
+
+TEST(CommandLineTest, ExportPngRendersTheProjectWithoutADisplay) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString project = dir.filePath(QStringLiteral("anzeige.gaux"));
+    {
+        QFile file(project);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        // A red numeric display at 20,30, 200 x 50.
+        file.write("GXNUMERICDISP\r\ndenom \"Rot\"\r\nsource \"#5\"\r\n"
+                   "position x=20 y=30\r\nsize x=200 y=50\r\n"
+                   "bckGndColor $000000FF\r\n");
+    }
+    const QString image = dir.filePath(QStringLiteral("anzeige.png"));
+    const ProgramRun run = runGaugix({QStringLiteral("--export-png"), image, project});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QImage written(image);
+    ASSERT_FALSE(written.isNull());
+    EXPECT_GE(written.width(), 220);
+    EXPECT_GE(written.height(), 80);
+    int red = 0;
+    for (int y = 30; y < 80; ++y)
+        for (int x = 20; x < 220; ++x)
+            red += written.pixelColor(x, y) == QColor(255, 0, 0);
+    EXPECT_GT(red, 200 * 50 / 2) << "the display's background";
+
+    // A project that cannot be read, an image that cannot be written: exit 1.
+    const ProgramRun missing = runGaugix(
+        {QStringLiteral("--export-png"), image, dir.filePath(QStringLiteral("nix.gaux"))});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_FALSE(missing.err.isEmpty());
+    const ProgramRun unwritable = runGaugix(
+        {QStringLiteral("--export-png"), dir.filePath(QStringLiteral("kein/bild.png")), project});
+    EXPECT_EQ(unwritable.exitCode, 1);
 }
 
 } // namespace

@@ -96,5 +96,22 @@ TEST_F(PortFileSetsTest, ParityTakesTheFirstCharacterAndAnEmptyTextKeepsIt) {
     EXPECT_EQ(dynamic_cast<TComPort*>(ports.Ports()[1])->Parity(), 'N');
 }
 
+TEST_F(PortFileSetsTest, AutomaticReconnectIsALastKeyWrittenOnlyWhenOn) {
+    auto* on = new TComPort(ports, PortEnvironment{&terminal, nullptr});
+    on->SetAutoReconnect(true);
+    new TComPort(ports, PortEnvironment{&terminal, nullptr});
+    const std::string saved = save();
+    EXPECT_EQ(saved, "GXCOMPORT\r\nport \"COM5\"\r\nbaudrate 115200\r\ndatabit 8\r\n"
+                     "parity \"N\"\r\nstopbit 0\r\nautoReconnect true\r\n"
+                     "GXCOMPORT\r\nport \"COM5\"\r\nbaudrate 115200\r\ndatabit 8\r\n"
+                     "parity \"N\"\r\nstopbit 0\r\n");
+    ports.RemoveAll();
+    load(saved);
+    ASSERT_EQ(ports.Count(), 2);
+    EXPECT_TRUE(dynamic_cast<TComPort*>(ports.Ports()[0])->AutoReconnect());
+    EXPECT_FALSE(dynamic_cast<TComPort*>(ports.Ports()[1])->AutoReconnect());
+    EXPECT_EQ(save(), saved);
+}
+
 } // namespace
 } // namespace gaugix::test

@@ -102,7 +102,7 @@ void TFileLoad::WriteSet(const TFLSet& set, FileObject& object) {
     WriteLine(set.Tag);
     CurrentObject = &object;
     for (const auto& entry : set.Entries) {
-        if (entry->Active)
+        if (entry->Active && (!entry->WrittenFor || entry->WrittenFor(object)))
             WriteLine(entry->Key + ' ' + entry->FormatValue(object));
     }
 }

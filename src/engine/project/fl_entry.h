@@ -4,6 +4,7 @@
 
 #include "file_object.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,9 @@ public:
     std::string Key;    // case-sensitive, begins with a lower-case letter, at most 16 characters
     int Index = 0;      // the item of a numbered family (colour and text entries only)
     bool Active = true; // an inactive entry is not written, but still read and copied
+    // When set, the entry is written only for objects it holds for: an option that is
+    // off leaves no line, so files that never used it stay as they were.
+    std::function<bool(const FileObject&)> WrittenFor;
 
 protected:
     // The text after the key and its one separator character, unchanged.

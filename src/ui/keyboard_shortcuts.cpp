@@ -1,0 +1,75 @@
+#include "keyboard_shortcuts.h"
+
+#include "dashboard_image.h"
+#include "elements/edit_panel.h"
+#include "main_form.h"
+#include "undo_history.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QShortcut>
+#include <QTextEdit>
+
+namespace gaugix {
+
+KeyboardShortcuts::KeyboardShortcuts(TMainForm& form) : QObject(&form), m_form(form) {
+    TMainForm* f = &form;
+    add(QKeySequence(Qt::CTRL | Qt::Key_N), [f] { f->NewClick(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_O), [f] { f->OpenClick(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_S), [f] { f->SaveClick(); });
+    add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [f] { f->SaveAsClick(); });
+    add(QKeySequence(Qt::Key_F5), [f] { f->ButtonConnectClick(); });
+    add(QKeySequence(Qt::SHIFT | Qt::Key_F5), [f] { f->ButtonDisconnectClick(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_P), [f] { ExportDashboardImage(*f); });
+    auto undo = [f] {
+        if (f->Undo != nullptr)
+            f->Undo->Undo();
+    };
+    auto redo = [f] {
+        if (f->Undo != nullptr)
+            f->Undo->Redo();
+    };
+    add(QKeySequence(Qt::CTRL | Qt::Key_Z), undo);
+    add(QKeySequence(Qt::CTRL | Qt::Key_Y), redo);
+    add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), redo);
+    addForEditMode(QKeySequence(Qt::CTRL | Qt::Key_C), [f] { f->EditPanel->CopyFirstMarked(); });
+    addForEditMode(QKeySequence(Qt::CTRL | Qt::Key_V), [f] { f->EditPanel->PasteElement(); });
+    addForEditMode(QKeySequence(Qt::CTRL | Qt::Key_D),
+                   [f] { f->EditPanel->DuplicateFirstMarked(); });
+    addForEditMode(QKeySequence(Qt::CTRL | Qt::Key_A), [f] { f->EditPanel->MarkAll(); });
+}
+
+bool KeyboardShortcuts::EditFieldHasFocus() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr)
+        return false;
+    if (auto* combo = qobject_cast<QComboBox*>(focus))
+        return combo->isEditable();
+    return qobject_cast<QLineEdit*>(focus) != nullptr ||
+           qobject_cast<QAbstractSpinBox*>(focus) != nullptr ||
+           qobject_cast<QTextEdit*>(focus) != nullptr ||
+           qobject_cast<QPlainTextEdit*>(focus) != nullptr;
+}
+
+void KeyboardShortcuts::add(const QKeySequence& keys, std::function<void()> action) {
+    auto* shortcut = new QShortcut(keys, &m_form);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, [action = std::move(action)] {
+        if (!EditFieldHasFocus())
+            action();
+    });
+}
+
+void KeyboardShortcuts::addForEditMode(const QKeySequence& keys, std::function<void()> action) {
+    TMainForm* f = &m_form;
+    add(keys, [f, action = std::move(action)] {
+        if (f->EditPanel != nullptr && f->EditPanel->EditMode())
+            action();
+    });
+}
+
+} // namespace gaugix
