@@ -8,6 +8,7 @@
 #include "text/number_text.h"
 #include "udp_port.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 
 #include <algorithm>
@@ -172,7 +174,14 @@ QWidget* TInterfaceSheet::buildSerialPage() {
         *row.Combo = addCombo(page, {100, top, 130, 24}, row.Editable, row.Items);
         top += 34;
     }
-    // Below the last row there is room for one more line of settings.
+    // Below the last row: trying again after the device went away.
+    CheckBoxReconnect = new QCheckBox(QStringLiteral("Automatisch wieder verbinden"), page);
+    CheckBoxReconnect->setGeometry(16, top + 2, 230, 24);
+    connect(CheckBoxReconnect, &QCheckBox::toggled, this, [this](bool on) {
+        auto* com = dynamic_cast<TComPort*>(m_currentPort);
+        if (com != nullptr && m_context.Ports.Contains(com))
+            com->SetAutoReconnect(on);
+    });
     ComboBoxPort->setEditText(QStringLiteral("COM1"));
     ComboBoxBaudrate->setEditText(QStringLiteral("115200"));
     ComboBoxDatenbit->setCurrentIndex(1);
@@ -409,6 +418,8 @@ void TInterfaceSheet::ComPortSettingUpdate() {
     ComboBoxDatenbit->setCurrentIndex(indexOf(kDataBits, com->DataBits()));
     ComboBoxParity->setCurrentIndex(indexOf(kParityLetters, com->Parity()));
     ComboBoxStoppbit->setCurrentIndex(indexOf(kStopBitCodes, com->StopBits()));
+    const QSignalBlocker quiet(CheckBoxReconnect);
+    CheckBoxReconnect->setChecked(com->AutoReconnect());
 }
 
 void TInterfaceSheet::ComboBoxEditingDone() {

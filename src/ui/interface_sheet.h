@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -47,6 +48,7 @@ public:
     QComboBox* ComboBoxDatenbit = nullptr;
     QComboBox* ComboBoxParity = nullptr;
     QComboBox* ComboBoxStoppbit = nullptr;
+    QCheckBox* CheckBoxReconnect = nullptr; // "Automatisch wieder verbinden"
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* ButtonRefresh = nullptr;
     QComboBox* ComboBoxUDPLocalIP = nullptr;

@@ -19,6 +19,7 @@
 #include "ui/shape_widget.h"
 #include "ui/tool_pages.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -142,6 +143,23 @@ TEST_F(PortSheetTest, SettingsPagesHoldTheirItems) {
     EXPECT_FALSE(sheet()->ComboBoxStoppbit->isEditable());
     EXPECT_EQ(sheet()->ComboBoxUDPLocalIP->count(), 0);
     EXPECT_EQ(sheet()->ComboBoxUDPClientIP->count(), 0);
+}
+
+TEST_F(PortSheetTest, ReconnectCheckBoxBelongsToTheSelectedSerialPort) {
+    form->BitBtnComClick(); // a second serial port
+    ASSERT_EQ(boxes().size(), 2u);
+    clickBox(0);
+    QCheckBox* option = sheet()->CheckBoxReconnect;
+    ASSERT_TRUE(option->isVisible());
+    EXPECT_EQ(option->text(), QStringLiteral("Automatisch wieder verbinden"));
+    EXPECT_FALSE(option->isChecked());
+    clickButton(option);
+    EXPECT_TRUE(comPort(0)->AutoReconnect());
+    clickBox(1);
+    EXPECT_FALSE(option->isChecked());
+    EXPECT_FALSE(comPort(1)->AutoReconnect());
+    clickBox(0);
+    EXPECT_TRUE(option->isChecked());
 }
 
 TEST_F(PortSheetTest, EditingDoneWritesTheSerialSettingsAndTheBaudRateTakesDigitsOnly) {
