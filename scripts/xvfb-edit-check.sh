@@ -82,4 +82,16 @@ fi
     echo "$saved" >&2
     exit 1
 }
-echo "xvfb edit check: dragged, moved by the arrow key and saved at 140,123"
+
+# Ctrl+Z takes the arrow key's step back, Ctrl+S saves without asking.
+xdotool key ctrl+z
+sleep 0.3
+xdotool key ctrl+s
+sleep 1
+if ! tr -d '\r' <"$project" | grep -q 'position x=137 y=123'; then
+    echo "FAILED: Ctrl+Z and Ctrl+S did not save the dragged position 137,123:" >&2
+    tr -d '\r' <"$project" >&2
+    exit 1
+fi
+echo "xvfb edit check: dragged, moved by the arrow key and saved at 140,123;" \
+    "undone with Ctrl+Z and saved with Ctrl+S at 137,123"
