@@ -3,8 +3,8 @@
 #include "app_context.h"
 #include "com_port.h"
 #include "elements/colors.h"
+#include "elements/shape_widget.h"
 #include "port_box.h"
-#include "shape_widget.h"
 #include "text/number_text.h"
 #include "udp_port.h"
 
