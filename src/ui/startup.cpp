@@ -3,6 +3,7 @@
 #include "app_context.h"
 #include "console_sheet.h"
 #include "elements/edit_panel.h"
+#include "file_handling.h"
 #include "icons.h"
 #include "instruments/instrument_kinds.h"
 #include "interface_sheet.h"
@@ -18,6 +19,8 @@
 
 #include <QPushButton>
 #include <QTimer>
+
+#include <memory>
 
 namespace gaugix {
 
@@ -71,6 +74,16 @@ void StartUp::Run(TMainForm& form, AppContext& context, DialogHooks hooks) {
     form.ConsoleSheet->hide();
     context.Cons.Clear();
     form.ConsoleSheet->Refresh();
+
+    // Serial read errors as a message box; a burst arriving while one is up adds none.
+    context.PortEnv.ShowReadError = [target = &form, showing = std::make_shared<bool>(false)](
+                                        const std::string& text) {
+        if (*showing || target->FileHandling == nullptr || !target->FileHandling->Hooks().Message)
+            return;
+        *showing = true;
+        target->FileHandling->Hooks().Message(target, QString::fromStdString(text));
+        *showing = false;
+    };
 
     // Port kinds first: a project lists its ports before its instruments.
     RegisterComPortFileSet(context.FileLoad, context.Ports, context.PortEnv);
