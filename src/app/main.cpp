@@ -5,6 +5,7 @@
 #include "ui/app_context.h"
 #include "ui/file_handling.h"
 #include "ui/main_form.h"
+#include "ui/qt_translations.h"
 #include "ui/startup.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("Gaugix");
     QApplication::setApplicationDisplayName("Gaugix");
     QApplication::setApplicationVersion(QStringLiteral(GAUGIX_VERSION));
+    gaugix::InstallGermanQtTranslations(app);
 
     // Numbers are shown with the system's decimal separator; read once, here.
     const QString separator = QLocale::system().decimalPoint();
