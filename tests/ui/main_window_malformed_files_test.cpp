@@ -4,7 +4,7 @@
 //
 // GAUGIX_PROJECT_CORPUS (folders separated by ":") names further files to open, such
 // as the project-reader fuzzer's corpus; each is opened as it is and with its
-// sections renamed to every kind the program knows.
+// sections renamed to every kind the program knows (the smallest 1000 of a folder).
 #include "main_window_fixture.h"
 
 #include "elements/fonts.h"
@@ -16,6 +16,8 @@
 
 namespace gaugix::testing {
 namespace {
+
+constexpr int kMostFilesPerFolder = 1000;
 
 class MalformedFilesTest : public MainWindowFixture {
 protected:
@@ -94,7 +96,10 @@ TEST_F(MalformedFilesTest, CorpusOpensAsEveryKind) {
     folders << QStringLiteral(GAUGIX_FUZZ_SEEDS_DIR);
     int opened = 0;
     for (const QString& folder : folders) {
-        for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files)) {
+        // The smallest first; a long fuzzing run leaves more than a test should open.
+        const QFileInfoList files =
+            QDir(folder).entryInfoList(QDir::Files, QDir::Size | QDir::Reversed);
+        for (const QFileInfo& info : files.mid(0, kMostFilesPerFolder)) {
             QFile in(info.filePath());
             if (info.size() > 65536 || !in.open(QIODevice::ReadOnly))
                 continue;
