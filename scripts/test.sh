@@ -38,6 +38,16 @@ run_quietly build-asan/tests/ports/port_tests "$logs/ports"
 echo "== fuzzing"
 bash fuzz/run.sh "${FUZZ_SECONDS:-20}"
 
+echo "== the project-reader fuzzer's corpus opened as real projects, under the sanitizers"
+cmake --build build-asan -j"$jobs" --target ui_window_tests
+if ! GAUGIX_PROJECT_CORPUS=build-fuzz/corpus-fuzz_project_reader ASAN_OPTIONS=detect_leaks=0 \
+    build-asan/tests/ui/ui_window_tests --gtest_filter='MalformedFilesTest.*' \
+    >"$logs/corpus" 2>&1; then
+    cat "$logs/corpus"
+    exit 1
+fi
+tail -n 1 "$logs/corpus"
+
 # Everything above stops at the first failure, so reaching here means all passed.
 passed=$(( $(sed -n 's/.* tests failed out of \([0-9]*\).*/\1/p' "$logs/ctest") \
     + $(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\./\1/p' "$logs/engine") \

@@ -7,6 +7,7 @@
 #include "ui/file_handling.h"
 #include "ui/main_form.h"
 #include "ui/sheet_select.h"
+#include "ui/qt_translations.h"
 #include "ui/startup.h"
 #include "ui/tab_bar.h"
 
@@ -74,6 +75,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("Gaugix");
     QApplication::setApplicationDisplayName("Gaugix");
     QApplication::setApplicationVersion(QStringLiteral(GAUGIX_VERSION));
+    gaugix::InstallGermanQtTranslations(app);
 
     // Numbers are shown with the system's decimal separator; read once, here.
     const QString separator = QLocale::system().decimalPoint();

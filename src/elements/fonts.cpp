@@ -1,11 +1,15 @@
 #include "fonts.h"
 
+#include <algorithm>
+
 namespace gaugix {
 
 QFont ToQFont(const FontRecord& record) {
     QFont font(QString::fromStdString(record.Name));
+    // Far beyond any readable size, yet small enough that pixel sizes and text
+    // widths computed from it stay well inside an int.
     if (record.Size > 0)
-        font.setPointSize(record.Size);
+        font.setPointSize(std::min(record.Size, kMaxFontSize));
     font.setBold(record.Style & kFontBold);
     font.setItalic(record.Style & kFontItalic);
     font.setStrikeOut(record.Style & kFontStrikeOut);

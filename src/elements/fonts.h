@@ -8,6 +8,9 @@
 
 namespace gaugix {
 
+// Larger sizes, as a file may hold them, are shown and kept as this many points.
+constexpr int32_t kMaxFontSize = 1000;
+
 QFont ToQFont(const FontRecord& record);
 // color: the colour shown with the font ($00BBGGRR).
 FontRecord FromQFont(const QFont& font, uint32_t color);

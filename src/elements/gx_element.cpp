@@ -8,6 +8,7 @@
 
 #include <QResizeEvent>
 
+#include <algorithm>
 #include <cassert>
 
 namespace gaugix {
@@ -176,7 +177,7 @@ void TGXElement::refreshMarks() {
 }
 
 void TGXElement::SetLeftChecked(int32_t left) {
-    if (left > kMaxCoordinate)
+    if (left > kMaxCoordinate || left < -kMaxCoordinate)
         return;
     move(left, y());
     EditSync();
@@ -184,7 +185,7 @@ void TGXElement::SetLeftChecked(int32_t left) {
 }
 
 void TGXElement::SetTopChecked(int32_t top) {
-    if (top > kMaxCoordinate)
+    if (top > kMaxCoordinate || top < -kMaxCoordinate)
         return;
     move(x(), top);
     EditSync();
@@ -192,7 +193,7 @@ void TGXElement::SetTopChecked(int32_t top) {
 }
 
 void TGXElement::SetWidthChecked(int32_t width) {
-    if (width > kMaxCoordinate)
+    if (width > kMaxCoordinate || width < -kMaxCoordinate)
         return;
     resize(std::max(width, 0), height());
     EditSync();
@@ -200,7 +201,7 @@ void TGXElement::SetWidthChecked(int32_t width) {
 }
 
 void TGXElement::SetHeightChecked(int32_t height) {
-    if (height > kMaxCoordinate)
+    if (height > kMaxCoordinate || height < -kMaxCoordinate)
         return;
     resize(width(), std::max(height, 0));
     EditSync();
@@ -214,8 +215,9 @@ void TGXElement::SetFrameColor(uint32_t color) {
 }
 
 void TGXElement::SetFrameWidth(int32_t width) {
-    m_frameWidth = width;
-    m_frame->SetPenWidth(width);
+    // Wider than any instrument can be draws nothing more, and keeps 2 * width safe.
+    m_frameWidth = std::clamp(width, 0, kMaxCoordinate);
+    m_frame->SetPenWidth(m_frameWidth);
     PanelResize();
     EditSync();
 }

@@ -41,6 +41,8 @@ constexpr uint32_t kCompileEmptyColor = 0xC0C0C0;   // silver
 constexpr uint32_t kCompileInvalidColor = 0xADADD3; // pale red
 constexpr int kMaxDenomLength = 32;
 constexpr int kMaxSourceLength = 255;
+// Positions, sizes and frame widths stay within +-kMaxCoordinate, so sums and
+// differences of a few of them never leave the range of an int.
 constexpr int kMaxCoordinate = 9000;
 
 class TGXElement : public QWidget, public FileObject, public ValueSink {

@@ -7,6 +7,11 @@ namespace gaugix {
 TComPort::TComPort(PortList& list, const PortEnvironment& environment)
     : TGXPort(list, environment) {
     FileSet = ClassFileSet;
+    // The worker's report arrives queued, so this runs on the GUI thread.
+    connect(this, &TComPort::ErrorMessage, this, [this](const QString& text) {
+        if (m_environment.ShowReadError)
+            m_environment.ShowReadError(text.toStdString());
+    });
 }
 
 TComPort::~TComPort() {

@@ -37,7 +37,9 @@ void TEEEFarbe::editingDone() {
         return;
     CurrentIndex = Index;
     uint32_t color = 0;
-    if (!TextToColor(FromQString(m_edit->text()), color))
+    const bool accepted = TextToColor(FromQString(m_edit->text()), color);
+    ShowRejected(m_edit, !accepted);
+    if (!accepted)
         return;
     m_swatch->SetBrushColor(color);
     m_dialogColor = color;

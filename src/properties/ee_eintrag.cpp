@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVariant>
 
 #include <algorithm>
 #include <cassert>
@@ -45,7 +46,21 @@ QLineEdit* TEEEintrag::MakeEdit(int left, int top, int width, int height) {
     edit->setGeometry(left, top, width, height);
     // The rows are only 20 pixels high; give the text all of it.
     edit->setTextMargins(0, 0, 0, 0);
+    connect(edit, &QLineEdit::textChanged, edit, [edit] { ShowRejected(edit, false); });
     return edit;
+}
+
+void TEEEintrag::ShowRejected(QLineEdit* edit, bool rejected) {
+    if (edit->property("rejected").toBool() == rejected)
+        return;
+    edit->setProperty("rejected", rejected);
+    if (!rejected) {
+        edit->setPalette(QPalette()); // back to the row's own colours
+        return;
+    }
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, ToQColor(kRejectedColor));
+    edit->setPalette(palette);
 }
 
 QCheckBox* TEEEintrag::MakeCheckBox(const QString& text, int left, int top, int width, int height) {

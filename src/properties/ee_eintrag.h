@@ -25,7 +25,8 @@ class TEEEintrag : public QWidget {
 public:
     static constexpr int kWidth = 380;
     static constexpr int kHeight = 40;
-    static constexpr uint32_t kInputColor = 0xFEEDDC; // rows with channel expressions
+    static constexpr uint32_t kInputColor = 0xFEEDDC;    // rows with channel expressions
+    static constexpr uint32_t kRejectedColor = 0xD0D0FF; // light red, $00BBGGRR
 
     // Joins the current listing at NextTop and moves NextTop below itself.
     TEEEintrag();
@@ -43,6 +44,9 @@ protected:
     QCheckBox* MakeCheckBox(const QString& text, int left, int top, int width, int height);
     // Paints the row in the colour of the channel expression rows.
     void UseInputColor();
+    // A text the box keeps although the instrument did not take it shows on a light
+    // red ground until the text is replaced or a value is accepted.
+    static void ShowRejected(QLineEdit* edit, bool rejected);
     // Runs action when the user finished editing the box: Enter or focus loss.
     template <class F> void OnEditingDone(QLineEdit* edit, F action);
 

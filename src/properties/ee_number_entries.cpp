@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <utility>
+
 namespace gaugix {
 
 namespace {
@@ -51,13 +53,17 @@ void TEEEIntPaar::Update(TGXElement& element) {
 
 void TEEEIntPaar::Commit(QLineEdit* sender) {
     TGXElement* element = TPropertyEditor::CurrentElement();
-    int32_t value = 0;
-    if (element == nullptr || !parseInt(sender, value))
+    if (element == nullptr)
         return;
-    if (sender == m_edit1)
-        m_setter1(*element, value);
-    else
-        m_setter2(*element, value);
+    int32_t value = 0;
+    if (!parseInt(sender, value)) {
+        ShowRejected(sender, true);
+        return;
+    }
+    const bool first = sender == m_edit1;
+    (first ? m_setter1 : m_setter2)(*element, value);
+    // The instrument may refuse the value (a position beyond its range).
+    ShowRejected(sender, (first ? m_getter1 : m_getter2)(*element) != value);
 }
 
 TEEERealPaar::TEEERealPaar(const QString& caption, const QString& caption1, const QString& caption2,
@@ -102,8 +108,12 @@ void TEEEIntFeld::Update(TGXElement& element) {
 
 void TEEEIntFeld::Commit() {
     TGXElement* element = TPropertyEditor::CurrentElement();
+    if (element == nullptr)
+        return;
     int32_t value = 0;
-    if (element == nullptr || !parseInt(m_edit, value))
+    const bool accepted = parseInt(m_edit, value);
+    ShowRejected(m_edit, !accepted);
+    if (!accepted)
         return;
     m_setter(*element, value);
     Update(*element);
@@ -118,8 +128,12 @@ void TEEERealFeld::Update(TGXElement& element) {
 
 void TEEERealFeld::Commit() {
     TGXElement* element = TPropertyEditor::CurrentElement();
+    if (element == nullptr)
+        return;
     double value = 0.0;
-    if (element == nullptr || !parseReal(m_edit, value))
+    const bool accepted = parseReal(m_edit, value);
+    ShowRejected(m_edit, !accepted);
+    if (!accepted)
         return;
     m_setter(*element, value);
     Update(*element);
@@ -151,10 +165,12 @@ void TEEEIntDoppel::Commit() {
     if (element == nullptr)
         return;
     int32_t value = 0;
-    if (parseInt(m_edit1, value))
-        m_setter1(*element, value);
-    if (parseInt(m_edit2, value))
-        m_setter2(*element, value);
+    for (auto [edit, setter] : {std::pair{m_edit1, &m_setter1}, std::pair{m_edit2, &m_setter2}}) {
+        const bool accepted = parseInt(edit, value);
+        ShowRejected(edit, !accepted);
+        if (accepted)
+            (*setter)(*element, value);
+    }
 }
 
 TEEERealDoppel::TEEERealDoppel(const QString& caption1, const QString& caption2, RealGetter getter1,
@@ -172,10 +188,12 @@ void TEEERealDoppel::Commit() {
     if (element == nullptr)
         return;
     double value = 0.0;
-    if (parseReal(m_edit1, value))
-        m_setter1(*element, value);
-    if (parseReal(m_edit2, value))
-        m_setter2(*element, value);
+    for (auto [edit, setter] : {std::pair{m_edit1, &m_setter1}, std::pair{m_edit2, &m_setter2}}) {
+        const bool accepted = parseReal(edit, value);
+        ShowRejected(edit, !accepted);
+        if (accepted)
+            (*setter)(*element, value);
+    }
 }
 
 } // namespace gaugix

@@ -5,6 +5,7 @@
 #include "console_sheet.h"
 #include "elements/built_in_pictures.h"
 #include "elements/edit_panel.h"
+#include "file_handling.h"
 #include "icons.h"
 #include "instruments/analog_display.h"
 #include "instruments/analog_gauge.h"
@@ -24,6 +25,8 @@
 
 #include <QPushButton>
 #include <QTimer>
+
+#include <memory>
 
 namespace gaugix {
 
@@ -79,6 +82,16 @@ void StartUp::Run(TMainForm& form, AppContext& context, DialogHooks hooks) {
     form.ConsoleSheet->hide();
     context.Cons.Clear();
     form.ConsoleSheet->Refresh();
+
+    // Serial read errors as a message box; a burst arriving while one is up adds none.
+    context.PortEnv.ShowReadError = [target = &form, showing = std::make_shared<bool>(false)](
+                                        const std::string& text) {
+        if (*showing || target->FileHandling == nullptr || !target->FileHandling->Hooks().Message)
+            return;
+        *showing = true;
+        target->FileHandling->Hooks().Message(target, QString::fromStdString(text));
+        *showing = false;
+    };
 
     // Port kinds first: a project lists its ports before its instruments.
     RegisterComPortFileSet(context.FileLoad, context.Ports, context.PortEnv);

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 
 namespace gaugix {
@@ -12,6 +13,7 @@ namespace {
 // How often the visible sheet looks for new commands; the receive threads only
 // store them, the view fetches them here.
 constexpr int kPollInterval = 50; // ms
+constexpr int kCommandColumnWidth = 300;
 
 // Raw characters line up in columns of 80 only in a fixed-pitch font; without a
 // platform theme the system's choice may not be one.
@@ -43,10 +45,14 @@ TTerminalSheet::TTerminalSheet(QWidget* sheetArea, TTerm& term) : QWidget(sheetA
     CommandList->verticalHeader()->hide();
     CommandList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     CommandList->setSelectionMode(QAbstractItemView::NoSelection);
-    CommandList->setColumnWidth(0, 300);
-    CommandList->setColumnWidth(1, 80);
-    CommandList->horizontalHeader()->setStretchLastSection(true);
-    CommandList->setFixedWidth(300 + 80 + 24);
+    // Two columns of 300 pixels, with room beside them for the vertical scroll bar.
+    CommandList->setColumnWidth(0, kCommandColumnWidth);
+    CommandList->setColumnWidth(1, kCommandColumnWidth);
+    CommandList->horizontalHeader()->setStretchLastSection(false);
+    CommandList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    CommandList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    CommandList->setFixedWidth(2 * kCommandColumnWidth + 2 * CommandList->frameWidth() +
+                               CommandList->verticalScrollBar()->sizeHint().width());
     layout->addWidget(CommandList);
 
     m_poll.setInterval(kPollInterval);

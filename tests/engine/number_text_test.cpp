@@ -121,6 +121,11 @@ TEST_P(SeparatorTest, CutDecimalsCutsNeverRounds) {
         {"1E20", 2, true, "1,00E20"},
         {"NaN", 2, true, "NaN"},
         {"-Inf", 3, true, "-Inf"},
+        {"Inf", 1, true, "Inf"},
+        // An empty text pads like any other.
+        {"", 2, true, ",00"},
+        {"", 0, true, ""},
+        {"", 2, false, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CutDecimals(sep(c.text), c.decimals, c.fixed), sep(c.result))

@@ -471,6 +471,16 @@ TEST_F(ProjectFileTest, LineFeedOnlyAndMixedLineEndsRead) {
     EXPECT_EQ(loaded<Led>(1).Colors[1], 2u) << "a last line without line end";
 }
 
+TEST_F(ProjectFileTest, ByteOrderMarkBeforeTheFirstTagIsSkipped) {
+    read("\xEF\xBB\xBFGXNUMERICDISP\r\ndecimal 5\r\nGXNUMERICDISP\r\ndecimal 6\r\n");
+    ASSERT_EQ(created.size(), 2u);
+    EXPECT_EQ(loaded<NumericDisplay>(0).Decimal, 5);
+    EXPECT_EQ(loaded<NumericDisplay>(1).Decimal, 6);
+    created.clear();
+    read("\r\n\xEF\xBB\xBFGXNUMERICDISP\r\n");
+    EXPECT_TRUE(created.empty()) << "only at the very start of the file";
+}
+
 TEST_F(ProjectFileTest, EmptyProjectGivesAnEmptyFileAndLoadsEmpty) {
     loader.SetProjectFile((m_dir / "empty.gaux").string());
     ASSERT_TRUE(loader.SaveProject({}));

@@ -216,6 +216,42 @@ TEST_F(PropertyEntriesTest, IntPairWritesOnlyAcceptedValuesAndKeepsWhatWasTyped)
     EXPECT_EQ(element->y(), 7);
 }
 
+// What the box shows at its right end, inside the border, where no text is.
+QColor groundOf(QLineEdit* edit) {
+    return edit->grab().toImage().pixelColor(edit->width() - 4, edit->height() / 2);
+}
+const QColor kLightRed(255, 208, 208);
+
+TEST_F(PropertyEntriesTest, RejectedTextShowsOnLightRedUntilReplacedOrAccepted) {
+    struct Case {
+        QLineEdit* edit;
+        QString typed;
+        bool red;
+    } cases[] = {
+        {rows.position->Edit1(), "-5", true},   {rows.position->Edit1(), "9001", true},
+        {rows.position->Edit1(), "30", false},  {rows.count->Edit(), "-4", true},
+        {rows.count->Edit(), "25", false},      {rows.real->Edit(), "abc", true},
+        {rows.real->Edit(), "1,5", false},      {rows.color->Edit(), "red", true},
+        {rows.color->Edit(), "$0000FF", false}, {rows.intPair->Edit1(), "x", true},
+        {rows.intPair->Edit1(), "3", false},
+    };
+    const QColor plain = groundOf(rows.text->Edit());
+    ASSERT_NE(plain, kLightRed);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        typeAndEnter(c.edit, c.typed);
+        EXPECT_EQ(c.edit->text(), c.typed == "25" ? "10" : c.typed);
+        EXPECT_EQ(groundOf(c.edit), c.red ? kLightRed : plain);
+    }
+    // Replacing the text, by typing or by showing the instrument again, clears it.
+    typeAndEnter(rows.position->Edit1(), "-5");
+    QTest::keyClick(rows.position->Edit1(), Qt::Key_Backspace);
+    EXPECT_EQ(groundOf(rows.position->Edit1()), plain);
+    typeAndEnter(rows.count->Edit(), "x");
+    TPropertyEditor::ShowElement(element);
+    EXPECT_EQ(groundOf(rows.count->Edit()), plain);
+}
+
 TEST_F(PropertyEntriesTest, RealFieldAcceptsCommaAndPointAndShowsWhatWasKept) {
     struct Case {
         QString typed;

@@ -13,6 +13,8 @@
 #include "ui/app_context.h"
 
 #include <QLabel>
+#include <QApplication>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
@@ -56,6 +58,20 @@ TEST(TerminalSheetTest, CommandListKeepsTheLast51Rows) {
     term.Clear();
     sheet.Clear();
     EXPECT_EQ(sheet.CommandList->rowCount(), 0);
+}
+
+TEST(TerminalSheetTest, CommandListHasTwoColumnsOf300PixelsWholeInView) {
+    TTerm term;
+    TTerminalSheet sheet(nullptr, term);
+    sheet.resize(1200, 400);
+    sheet.show();
+    for (int i = 1; i <= 52; ++i)
+        term.AddCommand("'#5F" + std::to_string(i) + ";'", true);
+    sheet.RefreshCommands();
+    QApplication::processEvents();
+    EXPECT_EQ(sheet.CommandList->columnWidth(0), 300);
+    EXPECT_EQ(sheet.CommandList->columnWidth(1), 300);
+    EXPECT_GE(sheet.CommandList->viewport()->width(), 600) << "both columns fit";
 }
 
 TEST(ConsoleSheetTest, ShowsChannelZeroLines) {

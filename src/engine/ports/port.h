@@ -3,6 +3,8 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace gaugix {
@@ -16,6 +18,8 @@ class TerminalEcho;
 struct PortEnvironment {
     TTerminal* Terminal = nullptr;
     TerminalEcho* Echo = nullptr; // fed only while the port is the terminal port
+    // Shows a read error to the user ("LastError:" and the code); GUI thread only.
+    std::function<void(const std::string& text)> ShowReadError{};
 };
 
 class TGXPort {

@@ -1,10 +1,15 @@
-// Replaces a file's contents so that a save that fails half-way never costs the
-// user the file they had: the new contents go to a temporary file beside the target,
-// which is renamed over the target only once it is completely written.
+// Replaces a file's contents so that a save that fails never costs the user the file
+// they had. The new contents go to a temporary file with a unique name beside the
+// target, are flushed to the disk and only then renamed over the target; a temporary
+// file is removed again whenever the save fails.
+//
+// When no temporary file can be made beside an existing, writable file (a folder we
+// may not write, no free inodes) the file is rewritten in place, but only after room
+// for the whole new contents is reserved, so a full disk refuses the save before the
+// first old byte is touched; should a write still fail, the old bytes are put back.
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -26,13 +31,15 @@ public:
     bool Commit(std::string_view contents);
 
 private:
+    bool commitTemporary(std::string_view contents);
+    bool commitInPlace(std::string_view contents);
     void discardTemporary();
+    void closeTarget();
 
     std::filesystem::path m_target;
     std::filesystem::path m_temporary;
-    std::ofstream m_stream;
-    // No temporary file could be made beside an existing, writable file (a directory
-    // we may not write): then the file is rewritten in place, as the only way left.
+    int m_temporaryFd = -1;
+    int m_targetFd = -1; // the existing target, read and write, for the in-place way
     bool m_inPlace = false;
     bool m_open = false;
 };

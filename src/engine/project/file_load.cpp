@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace gaugix {
 
@@ -80,7 +81,11 @@ void TFileLoad::ReadProject(std::istream& in) {
     m_in = &in;
     m_hasPendingLine = false;
     std::string line;
+    bool first = true;
     while (ReadLine(line)) {
+        // Some editors put a UTF-8 byte-order mark before the first tag.
+        if (std::exchange(first, false) && line.starts_with("\xEF\xBB\xBF"))
+            line.erase(0, 3);
         // Every tag begins with G; anything else between sections is skipped.
         if (line.empty() || line[0] != 'G')
             continue;

@@ -252,9 +252,10 @@ std::string CutDecimals(std::string_view text, int decimals, bool fixed) {
         }
     } else {
         result = mantissa;
-        // Not-a-number and infinities stay as the general conversion wrote them.
-        bool isNumber = !mantissa.empty() && isDigit(mantissa.back());
-        if (fixed && decimals > 0 && isNumber) {
+        // Not-a-number and infinities stay as the general conversion wrote them;
+        // any other text, the empty one too, is padded.
+        const bool notFinite = mantissa == "NaN" || mantissa == "Inf" || mantissa == "-Inf";
+        if (fixed && decimals > 0 && !notFinite) {
             result += DecimalSeparator();
             result.append(static_cast<std::size_t>(decimals), '0');
         }
