@@ -17,7 +17,7 @@ ctest --test-dir build --output-on-failure -j"$jobs" | tee "$logs/ctest"
 echo "== installation, desktop files and Debian package"
 bash scripts/check-install.sh build
 
-echo "== the whole program under Xvfb: drag, arrow key, save"
+echo "== the whole program under Xvfb: drag, arrow key, save, undo"
 bash scripts/xvfb-edit-check.sh build
 
 echo "== engine and port tests with AddressSanitizer and UndefinedBehaviorSanitizer"
