@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite: the normal build, the engine
-# and port tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and every
-# fuzz target for a while (FUZZ_SECONDS, default 20).
+# and port tests again under AddressSanitizer and UndefinedBehaviorSanitizer and under
+# ThreadSanitizer, and every fuzz target for a while (FUZZ_SECONDS, default 20).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -34,6 +34,14 @@ run_quietly() {
 }
 run_quietly build-asan/tests/engine/engine_tests "$logs/engine"
 run_quietly build-asan/tests/ports/port_tests "$logs/ports"
+
+echo "== engine and port tests with ThreadSanitizer"
+# The programs read tests/tsan/suppressions.txt by themselves (tests/tsan/defaults.cpp).
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DGAUGIX_SANITIZE=thread \
+    -DGAUGIX_BUILD_BENCH=OFF >/dev/null
+cmake --build build-tsan -j"$jobs" --target engine_tests port_tests gaugix-devsim
+run_quietly build-tsan/tests/engine/engine_tests "$logs/tsan-engine"
+run_quietly build-tsan/tests/ports/port_tests "$logs/tsan-ports"
 
 echo "== fuzzing"
 bash fuzz/run.sh "${FUZZ_SECONDS:-20}"

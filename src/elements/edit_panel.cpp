@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace gaugix {
 
@@ -115,14 +116,17 @@ void TEditPanel::RemoveOverlay(TEditComp* overlay) {
     }
     if (m_popupOverlay == overlay)
         m_popupOverlay = nullptr;
-    std::erase(m_overlays, overlay);
+    // From the back: a project is cleared newest first.
+    const auto listed = std::find(m_overlays.rbegin(), m_overlays.rend(), overlay);
+    if (listed != m_overlays.rend())
+        m_overlays.erase(std::next(listed).base());
     delete overlay;
 }
 
 void TEditPanel::SyncOverlay(TEditComp* overlay) {
     TGXElement* element = overlay->Element();
     overlay->setGeometry(element->geometry());
-    overlay->SetSnapshot(element->grab());
+    overlay->Invalidate();
 }
 
 void TEditPanel::RefreshAllOverlays() {
@@ -400,14 +404,31 @@ bool TEditPanel::eventFilter(QObject* watched, QEvent* event) {
 TEditComp::TEditComp(TEditPanel* panel, TGXElement* element)
     : QWidget(panel), m_panel(panel), m_element(element) {}
 
-void TEditComp::SetSnapshot(const QPixmap& snapshot) {
-    m_snapshot = snapshot;
+const QPixmap& TEditComp::Snapshot() {
+    if (m_stale) {
+        m_stale = false;
+        m_snapshot = m_element->grab();
+    }
+    return m_snapshot;
+}
+
+void TEditComp::Invalidate() {
+    if (m_stale)
+        return; // a paint is pending already
+    m_stale = true;
     update();
 }
 
 void TEditComp::paintEvent(QPaintEvent*) {
+    // In place the instrument under the edit layer shows through this transparent
+    // widget. Only an overlay dragged away from it (or standing in for a hidden
+    // one) paints the snapshot: grabbing lays out the whole window first, so
+    // grabbing every instrument made opening a large project quadratic.
+    if (geometry() == m_element->geometry() && m_element->isVisible())
+        return;
+    const QPixmap& snapshot = Snapshot();
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_snapshot);
+    painter.drawPixmap(0, 0, snapshot);
 }
 
 void TEditComp::mousePressEvent(QMouseEvent* event) {

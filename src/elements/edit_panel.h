@@ -40,7 +40,7 @@ public:
 
     TEditComp* CreateOverlay(TGXElement* element);
     void RemoveOverlay(TEditComp* overlay);
-    // Bounds and snapshot of the overlay follow its instrument.
+    // The overlay takes its instrument's bounds at once and its look at the next paint.
     void SyncOverlay(TEditComp* overlay);
     void RefreshAllOverlays();
     const std::vector<TEditComp*>& Overlays() const { return m_overlays; }
@@ -126,13 +126,19 @@ private:
     QMenu* m_backgroundMenu = nullptr;
 };
 
-// An instrument's stand-in while editing: its exact bounds and a snapshot of it.
+// An instrument's stand-in while editing: its exact bounds, taking the mouse. In
+// place it is transparent and the instrument below shows; dragged away it paints a
+// snapshot of the instrument, taken when first needed after the instrument
+// changed, never by the change itself (loading sets every key of every instrument).
 class TEditComp : public QWidget {
 public:
     TEditComp(TEditPanel* panel, TGXElement* element);
     TGXElement* Element() const { return m_element; }
-    const QPixmap& Snapshot() const { return m_snapshot; }
-    void SetSnapshot(const QPixmap& snapshot);
+    // The instrument as it looks now (grabbed again if it changed since).
+    const QPixmap& Snapshot();
+    // The instrument changed: the next paint grabs it again.
+    void Invalidate();
+    bool SnapshotIsStale() const { return m_stale; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -144,6 +150,7 @@ private:
     TEditPanel* m_panel;
     TGXElement* m_element;
     QPixmap m_snapshot;
+    bool m_stale = true;
 };
 
 } // namespace gaugix

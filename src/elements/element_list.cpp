@@ -4,6 +4,7 @@
 #include "gx_element.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace gaugix {
 
@@ -11,9 +12,19 @@ void ElementList::Add(TGXElement* element) {
     Elements.push_back(element);
 }
 
+namespace {
+// Each element is listed once; looked for from the back, where DestroyAll takes
+// them from, so clearing a large project stays linear.
+void eraseFromBack(std::vector<TGXElement*>& list, TGXElement* element) {
+    const auto it = std::find(list.rbegin(), list.rend(), element);
+    if (it != list.rend())
+        list.erase(std::next(it).base());
+}
+} // namespace
+
 void ElementList::Remove(TGXElement* element) {
-    std::erase(Elements, element);
-    std::erase(DisplayElements, element);
+    eraseFromBack(Elements, element);
+    eraseFromBack(DisplayElements, element);
 }
 
 void ElementList::MoveToEnd(TGXElement* element) {
@@ -94,7 +105,7 @@ void ElementList::DestroyAll() {
     const std::vector<TGXElement*> all = Elements;
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         // An owner frees its sub-elements itself: touch only what is still listed.
-        if (std::find(Elements.begin(), Elements.end(), *it) == Elements.end())
+        if (std::find(Elements.rbegin(), Elements.rend(), *it) == Elements.rend())
             continue;
         if (!(*it)->IsSubElement)
             (*it)->Destroy();

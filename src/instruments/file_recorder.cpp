@@ -69,7 +69,7 @@ TGXFileRec::TGXFileRec(ElementContext& context) : TGXElement(context) {
     m_captionLabel = makeLabel(this, 0);
     m_fileLabel = makeLabel(this, kLabelHeight);
     SetDenom("Rekorder");
-    showFileName();
+    SetFileName(GetFileName());
     UpdateCaption();
     CreateEditComp();
 }
@@ -155,15 +155,15 @@ void TGXFileRec::PanelResize() {
 
 void TGXFileRec::SetFileName(const std::string& name) {
     m_fileName = name;
+    m_fileLabel->setText(QString::fromStdString(m_fileName));
+    m_fileNameWidth = TextWidthOf(m_fileLabel->text(), m_fileLabel->font());
     showFileName();
     EditSync();
 }
 
 // The end of a long name is the part that tells files apart.
 void TGXFileRec::showFileName() {
-    const QString text = QString::fromStdString(m_fileName);
-    m_fileLabel->setText(text);
-    const bool wider = TextWidthOf(text, m_fileLabel->font()) > m_fileLabel->width();
+    const bool wider = m_fileNameWidth > m_fileLabel->width();
     m_fileLabel->setAlignment((wider ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 

@@ -64,6 +64,7 @@ private:
     QLabel* m_captionLabel = nullptr;
     QLabel* m_fileLabel = nullptr;
     std::string m_fileName = "record.dat";
+    int m_fileNameWidth = 0; // measured when the name changes, not at every resize
     bool m_showSource = true;
     bool m_showDenom = true;
     bool m_openFailed = false;

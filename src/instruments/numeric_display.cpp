@@ -91,8 +91,16 @@ void TGXNumericDisp::UpdateCaption() {
         caption = GetDenom() + "=";
     if (m_showSource && !GetSource().empty())
         caption += GetSource() + "=";
-    m_captionLabel->setText(QString::fromStdString(caption));
+    const QString text = QString::fromStdString(caption);
+    if (text == m_captionLabel->text())
+        return;
+    m_captionLabel->setText(text);
+    measureCaption();
     PanelResize();
+}
+
+void TGXNumericDisp::measureCaption() {
+    m_captionWidth = TextWidthOf(m_captionLabel->text(), m_captionLabel->font());
 }
 
 void TGXNumericDisp::SourceChanged() {
@@ -104,7 +112,7 @@ void TGXNumericDisp::PanelResize() {
         return; // a resize during construction
     const int fw = GetFrameWidth();
     const int inner = height() - 2 * fw;
-    const int captionWidth = TextWidthOf(m_captionLabel->text(), m_captionLabel->font());
+    const int captionWidth = m_captionWidth;
     m_captionLabel->setGeometry(fw, fw, captionWidth, inner);
     const int valueWidth = std::max(width() - 2 * fw - captionWidth, 0);
     m_valueLabel->setGeometry(captionWidth + fw, fw, valueWidth, inner);
@@ -169,6 +177,7 @@ void TGXNumericDisp::SetFont(const FontRecord& font) {
         label->setFont(shown);
         SetTextColor(label, m_fontColor);
     }
+    measureCaption();
     PanelResize();
     EditSync();
 }

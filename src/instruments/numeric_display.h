@@ -67,6 +67,10 @@ private:
     bool m_showUnit = false;
     bool m_showSource = false;
     uint32_t m_fontColor = 0x000000;
+    // The caption's pixel width, measured when its text or font changes: a resize
+    // (every position and size key while a project loads) only lays out.
+    int m_captionWidth = 0;
+    void measureCaption();
 
     static inline TFLSet* s_fileSet = nullptr;
 };

@@ -2,6 +2,7 @@
 // a UDP port and a file recorder on "#5", connected with "Verbinden", while
 // gaugix-devsim sends twenty numbers; the recorder's file next to the project holds
 // them all, in order.
+#include "../ports/dies_with_test.h"
 #include "elements/gx_element.h"
 #include "instruments/file_recorder.h"
 #include "project/font_record.h"
@@ -106,6 +107,7 @@ TEST(RecorderDashboardTest, RecordsEveryValueTheDeviceSendsInOrder) {
         expected << QStringLiteral("%1 %2,5").arg(i).arg(i);
     }
     QProcess device;
+    test::DiesWithTest(device);
     device.start(QStringLiteral(GAUGIX_DEVSIM_PATH),
                  QStringList{"--udp",
                              QStringLiteral("%1:127.0.0.1:%2").arg(devicePort).arg(gaugixPort),

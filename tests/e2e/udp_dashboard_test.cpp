@@ -1,6 +1,7 @@
 // The whole program against gaugix-devsim over UDP on 127.0.0.1: a project with a
 // UDP port and a numeric display reading "#5+1", connected with "Verbinden", shows
 // the device's "#5F12,3;" as 13,3.
+#include "../ports/dies_with_test.h"
 #include "elements/gx_element.h"
 #include "instruments/numeric_display.h"
 #include "project/font_record.h"
@@ -86,6 +87,7 @@ TEST(UdpDashboardTest, DeviceValueShowsInTheNumericDisplay) {
     // The device repeats its command, so none is lost to start-up timing; it stops
     // by itself after a few seconds at most.
     QProcess device;
+    test::DiesWithTest(device);
     device.start(QStringLiteral(GAUGIX_DEVSIM_PATH),
                  {"--udp", QStringLiteral("%1:127.0.0.1:%2").arg(devicePort).arg(gaugixPort),
                   "--send", "#5F12,3;", "--rate", "20", "--count", "100"});

@@ -285,6 +285,56 @@ TEST_F(DependenciesTest, ARebuildReplacesEverythingAndTwoRebuildsAgree) {
     EXPECT_EQ(listeners(7), (std::vector<ElementInput*>{&a}));
 }
 
+TEST_F(DependenciesTest, OneInputCompilesAndLeavesAgainWithoutARebuild) {
+    ElementInput& a = add(kInputExpression, "#5+#6");
+    ElementInput& b = add(kInputSendChannel, "#6");
+    rebuild();
+    auto snapshot = [this] {
+        std::vector<std::vector<ElementInput*>> lists;
+        for (const TKanal& kanal : m_terminal.ChannelTable) {
+            lists.push_back(kanal.Listeners);
+            lists.push_back(kanal.Senders);
+        }
+        return lists;
+    };
+    const auto before = snapshot();
+
+    struct Case {
+        int32_t kind;
+        const char* source;
+        bool valid;
+        std::vector<int> listensOn;
+        int sendsOn;
+    };
+    const Case cases[] = {
+        {kInputExpression, "#6*#6+#7", true, {6, 7}, 0},
+        {kInputExpression, "#6+", false, {}, 0},
+        {kInputTextChannel, "#7", true, {7}, 0},
+        {kInputTextChannel, "#6+#7", false, {}, 0},
+        {kInputSendChannel, "#6", true, {}, 6},
+        {kInputSendChannel, "#1000", false, {}, 0},
+        {kInputExpression, "", false, {}, 0},
+    };
+    for (const Case& c : cases) {
+        ElementInput& probe = add(c.kind, c.source);
+        std::lock_guard<DecodeLock> lock(m_terminal.DecodeLock);
+        CompileInput(m_terminal, probe);
+        EXPECT_EQ(probe.SourceValid, c.valid) << c.source;
+        for (int channel : c.listensOn) {
+            EXPECT_EQ(listeners(channel).back(), &probe) << c.source;
+        }
+        if (c.sendsOn != 0) {
+            EXPECT_EQ(senders(c.sendsOn).back(), &probe) << c.source;
+        }
+        EXPECT_EQ(registeredAnywhere(probe), c.valid) << c.source;
+        ReleaseInput(m_terminal, probe);
+        EXPECT_FALSE(registeredAnywhere(probe)) << c.source;
+        EXPECT_EQ(snapshot(), before) << "the others stay as they were: " << c.source;
+    }
+    EXPECT_EQ(listeners(5), (std::vector<ElementInput*>{&a}));
+    EXPECT_EQ(senders(6), (std::vector<ElementInput*>{&b}));
+}
+
 TEST_F(DependenciesTest, AfterRebuildRunsUnderTheLock) {
     add(kInputExpression, "#5");
     std::vector<ElementInput*> order{&m_inputs.front()};

@@ -16,6 +16,7 @@ namespace {
 class DevsimReplayTest : public testing::Test {
 protected:
     void SetUp() override {
+        DiesWithTest(devsim);
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(peer.bind(QHostAddress::LocalHost, 0));
     }

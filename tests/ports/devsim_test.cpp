@@ -16,6 +16,7 @@ const QString kDevsim = QStringLiteral(GAUGIX_DEVSIM_PATH);
 
 class DevsimTest : public testing::Test {
 protected:
+    void SetUp() override { DiesWithTest(devsim); }
     void TearDown() override {
         if (devsim.state() != QProcess::NotRunning) {
             devsim.kill();

@@ -84,6 +84,7 @@ PtyPair::~PtyPair() {
 }
 
 bool PtyPair::Start() {
+    DiesWithTest(m_socat);
     m_socat.start(QStringLiteral("socat"),
                   {QStringLiteral("-d"), QStringLiteral("-d"), QStringLiteral("pty,raw,echo=0"),
                    QStringLiteral("pty,raw,echo=0")});

@@ -2,6 +2,7 @@
 // echo, bounded waiting on the event loop, channel reads under the DecodeLock.
 #pragma once
 
+#include "dies_with_test.h"
 #include "expression/element_input.h"
 #include "protocol/terminal.h"
 #include "protocol/terminal_echo.h"
@@ -71,6 +72,7 @@ public:
 
     QString GaugixSide;
     QString DeviceSide;
+    qint64 ProcessId() const { return m_socat.processId(); }
 
     // The device's end.
     bool Write(std::string_view bytes);

@@ -467,6 +467,31 @@ TEST_F(EditModeTest, EveryInstrumentHasItsOverlayAtOnceHoweverItCame) {
     clickable(add(kNumericDisplay), "Neu, then the add button");
 }
 
+TEST_F(EditModeTest, OverlaysShowTheInstrumentAsItLooksAfterChangesAndLoading) {
+    // Inside the frame, left of the value: the instrument's background.
+    auto shownAt = [this](TGXElement* element) {
+        const QPoint inside = element->geometry().topLeft() + QPoint(12, 12);
+        return canvas()->grab().toImage().pixelColor(inside);
+    };
+    const uint32_t colors[] = {0x0000FF, 0x00FF00, 0xFF8000};
+    for (uint32_t color : colors) {
+        numeric()->SetBckGndColor(color);
+        EXPECT_EQ(shownAt(numeric()), ToQColor(color)) << std::hex << color;
+    }
+
+    // Loading sets every key; the overlay shows the result, not a state in between.
+    numeric()->SetWidthChecked(260);
+    openAnswer = dir.filePath("colours.gaux");
+    saveAnswer = openAnswer;
+    form->SaveAsClick();
+    form->OpenClick();
+    ASSERT_EQ(Elements().size(), 2u);
+    TGXElement* loaded = numeric();
+    EXPECT_EQ(loaded->EditComp->geometry(), QRect(50, 0, 260, 50));
+    EXPECT_EQ(shownAt(loaded), ToQColor(colors[2]));
+    EXPECT_EQ(loaded->EditComp->Snapshot().toImage().pixelColor(12, 12), ToQColor(colors[2]));
+}
+
 TEST_F(EditModeTest, CanvasGrowsWithItsContentInEditAndRunMode) {
     QScrollArea* box = form->RunSheet->ScrollBox();
     const QSize visible = box->viewport()->size();

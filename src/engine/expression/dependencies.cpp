@@ -66,6 +66,22 @@ void compile(TTerminal& terminal, ElementInput& input) {
 
 } // namespace
 
+void CompileInput(TTerminal& terminal, ElementInput& input) {
+    compile(terminal, input);
+}
+
+void ReleaseInput(TTerminal& terminal, ElementInput& input) {
+    // compile registered a listener only on channels it lists, a sender only on
+    // its trigger channel; names it did not register under are erased harmlessly.
+    auto erase = [&terminal, &input](int32_t channel, auto member) {
+        if (channel >= 0 && channel < kChannelCount)
+            std::erase(terminal.ChannelTable[channel].*member, &input);
+    };
+    for (const int32_t channel : input.Channels)
+        erase(channel, &TKanal::Listeners);
+    erase(input.TriggerChannel, &TKanal::Senders);
+}
+
 void BuildDependencies(TTerminal& terminal, std::span<ElementInput* const> inputs,
                        const std::function<void()>& afterRebuild) {
     // Decoders must not walk half-built lists nor evaluate a program being replaced.

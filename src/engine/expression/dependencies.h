@@ -23,4 +23,13 @@ void Calculate(ElementInput& input, TInterpreter& interpreter);
 void BuildDependencies(TTerminal& terminal, std::span<ElementInput* const> inputs,
                        const std::function<void()>& afterRebuild = {});
 
+// Compiles one input not registered yet and adds it to the lists of its channels, leaving every
+// other input as it is: a one-off evaluation (the fuzzer, a check) needs no rebuild of the whole
+// table. The caller holds the DecodeLock and takes the input out with ReleaseInput before it goes
+// away.
+void CompileInput(TTerminal& terminal, ElementInput& input);
+// Takes a compiled input out of the lists CompileInput put it in, touching only its
+// own channels. The caller holds the DecodeLock.
+void ReleaseInput(TTerminal& terminal, ElementInput& input);
+
 } // namespace gaugix

@@ -1,0 +1,145 @@
+// Opening a project of mixed instruments through the main window, as "Öffnen" does:
+// the file is read, every instrument is created with all its keys, and the window
+// shows the edit page once. The old project is cleared outside the timing.
+#include "elements/gx_element.h"
+#include "instruments/instrument_kinds.h"
+#include "ui/app_context.h"
+#include "ui/file_handling.h"
+#include "ui/main_form.h"
+#include "ui/startup.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+using namespace gaugix;
+
+class Window {
+public:
+    Window() {
+        DialogHooks hooks;
+        hooks.OpenFileName = [this](QWidget*, const FileDialogSetup&) { return Answer; };
+        hooks.SaveFileName = [this](QWidget*, const FileDialogSetup&) { return Answer; };
+        hooks.Message = [](QWidget*, const QString&) {};
+        StartUp::Run(Form, Context, hooks);
+        Form.show();
+        QApplication::processEvents();
+    }
+
+    AppContext Context; // outlives the window, as in the program
+    TMainForm Form{Context};
+    QString Answer;
+};
+
+Window& window() {
+    static Window instance;
+    return instance;
+}
+
+// The saved sections of one instrument of every kind, each a text of lines.
+std::vector<std::string> sampleSections(Window& w, const QString& path) {
+    w.Form.NewClick();
+    for (int kind : {kNumericDisplay, kRemoteLabel, kFileRecorder}) {
+        if (TGXElement* element = CreateInstrument(kind, w.Context.Element)) {
+            element->SetDenom("Anzeige");
+            element->show();
+        }
+    }
+    w.Answer = path;
+    w.Form.SaveAsClick();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    std::istringstream in(file.readAll().toStdString());
+    std::vector<std::string> sections;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.rfind("GX", 0) == 0)
+            sections.push_back({});
+        if (!sections.empty())
+            sections.back() += line + "\r\n";
+    }
+    return sections;
+}
+
+// count instruments, the kinds taking turns, each at its own place with its own
+// name and channel; ports are kept as saved.
+std::string projectText(const std::vector<std::string>& sections, int count) {
+    std::string text;
+    std::vector<std::string> instruments;
+    for (const std::string& section : sections)
+        (section.find("\nposition ") == std::string::npos ? text : instruments.emplace_back()) +=
+            section;
+    if (instruments.empty())
+        return text;
+    for (int i = 0; i < count; ++i) {
+        std::istringstream in(instruments[static_cast<std::size_t>(i) % instruments.size()]);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.rfind("position ", 0) == 0)
+                line = "position " + std::to_string(i % 40 * 210) + " " +
+                       std::to_string(i / 40 % 150 * 60) + "\r";
+            else if (line.rfind("denom ", 0) == 0)
+                line = "denom Anzeige " + std::to_string(i) + "\r";
+            else if (line.rfind("source ", 0) == 0)
+                line = "source #" + std::to_string(i % 999 + 1) + "\r";
+            text += line + "\n";
+        }
+    }
+    return text;
+}
+
+void OpenProject(benchmark::State& state) {
+    Window& w = window();
+    QTemporaryDir dir;
+    const int count = static_cast<int>(state.range(0));
+    const std::string text = projectText(sampleSections(w, dir.filePath("sample.gaux")), count);
+    const QString path = dir.filePath("project.gaux");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size())) {
+        state.SkipWithError("cannot write the project");
+        return;
+    }
+    file.close();
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.Form.NewClick();
+        QApplication::processEvents();
+        w.Answer = path;
+        state.ResumeTiming();
+        w.Form.OpenClick();
+        QApplication::processEvents(); // laid out and painted once
+    }
+    if (static_cast<int>(w.Context.Elements.Elements.size()) != count)
+        state.SkipWithError("not every instrument was loaded");
+    state.SetItemsProcessed(state.iterations() * count);
+    state.counters["bytes"] = static_cast<double>(text.size());
+    w.Form.NewClick();
+}
+BENCHMARK(OpenProject)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
