@@ -2,6 +2,7 @@
 // a UDP port, a time chart and a file recorder, both on "#5", connected with
 // "Verbinden" while gaugix-devsim sends three seconds of a sine. The recorder's file
 // holds every value sent, in order; the chart sampled the same values in time order.
+#include "../ports/dies_with_test.h"
 #include "elements/gx_element.h"
 #include "instruments/file_recorder.h"
 #include "instruments/time_chart.h"
@@ -124,6 +125,7 @@ TEST(ChartDashboardTest, ChartAndRecorderFollowTheSineTheDeviceSends) {
         expected << QString::fromStdString(RealToText(parsed));
     }
     QProcess device;
+    test::DiesWithTest(device);
     device.start(QStringLiteral(GAUGIX_DEVSIM_PATH),
                  QStringList{"--udp",
                              QStringLiteral("%1:127.0.0.1:%2").arg(devicePort).arg(gaugixPort),

@@ -4,6 +4,7 @@
 #include "main_window_fixture.h"
 
 #include "com_port.h"
+#include "dies_with_test.h"
 #include "ui/reconnect_watch.h"
 
 #include <QFile>
@@ -24,6 +25,7 @@ public:
     ~LinkedDevice() { Stop(); }
 
     bool Start() {
+        test::DiesWithTest(m_socat);
         m_socat.start(QStringLiteral("socat"),
                       {QStringLiteral("pty,raw,echo=0,link=") + GaugixSide,
                        QStringLiteral("pty,raw,echo=0,link=") + m_deviceSide});
