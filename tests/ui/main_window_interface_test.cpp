@@ -16,7 +16,7 @@
 #include "ui/interface_sheet.h"
 #include "ui/port_box.h"
 #include "ui/run_sheet.h"
-#include "ui/shape_widget.h"
+#include "elements/shape_widget.h"
 #include "ui/tool_pages.h"
 
 #include <QCheckBox>
