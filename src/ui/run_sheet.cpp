@@ -38,9 +38,8 @@ TRunSheet::~TRunSheet() {
 void TRunSheet::SetCanvasColor(uint32_t color) {
     m_canvasColor = color;
     FillBackground(m_canvas, color);
-    for (QObject* child : m_canvas->children())
-        if (auto* panel = qobject_cast<TEditPanel*>(child))
-            FillBackground(panel, color);
+    // The edit panel paints nothing of its own: the canvas's colour and the
+    // instruments below show through it (their overlays are transparent in place).
     m_canvas->update();
 }
 

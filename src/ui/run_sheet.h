@@ -28,7 +28,7 @@ public:
     QWidget* Canvas() const { return m_canvas; }
 
     uint32_t CanvasColor() const { return m_canvasColor; }
-    // Also colours the edit panel, which takes its colour from the canvas.
+    // The edit panel above the canvas is transparent and so shows the same colour.
     void SetCanvasColor(uint32_t color);
 
     // Sees every key pressed on a control of this sheet before the control does;

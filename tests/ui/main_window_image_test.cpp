@@ -19,7 +19,7 @@ protected:
 
 TEST_F(DashboardImageTest, TheImageIsTheWholeCanvasWithTheInstrumentsColours) {
     SelectPage(0);
-    TGXElement* numeric = Elements().at(0);
+    TGXElement* numeric = Sample(kNumericDisplay);
     numeric->SetBckGndColor(0x0000FF); // red, as stored: $00BBGGRR
     numeric->SetLeftChecked(1200);     // beyond the visible part: the canvas grows
     form->RunSheet->FitCanvas();

@@ -311,7 +311,7 @@ TEST_F(PortSheetProjectTest, PortsSetUpOnTheSheetAreSaved) {
 TEST_F(PortSheetTest, PtyTypedByPathConnects) {
     test::PtyPair pty;
     ASSERT_TRUE(pty.Start());
-    Elements().at(0)->SetSource("#5");
+    Sample(kNumericDisplay)->SetSource("#5");
     clickBox(0);
     // Not among the ports the system lists, typed by hand and left without Enter.
     type(sheet()->ComboBoxPort, pty.GaugixSide, false);
@@ -320,7 +320,7 @@ TEST_F(PortSheetTest, PtyTypedByPathConnects) {
     QTest::mouseClick(form->Tools->ButtonConnect, Qt::LeftButton);
     ASSERT_TRUE(Terminal().Connected.load());
     ASSERT_TRUE(pty.Write("#5F12,3;"));
-    EXPECT_TRUE(WaitUntil([this] { return Elements().at(0)->Value() == 12.3; }));
+    EXPECT_TRUE(WaitUntil([this] { return Sample(kNumericDisplay)->Value() == 12.3; }));
     form->ButtonDisconnectClick();
 }
 
@@ -328,7 +328,7 @@ TEST_F(PortSheetTest, UdpLinkSetUpOnTheSheetConnects) {
     QUdpSocket device;
     ASSERT_TRUE(device.bind(QHostAddress::LocalHost, 0));
     const quint16 gaugixPort = FreeUdpPort();
-    Elements().at(0)->SetSource("#5");
+    Sample(kNumericDisplay)->SetSource("#5");
     clickBox(0);
     clickButton(form->Tools->BitBtnEntf);
     clickButton(form->Tools->BitBtnUDP);
@@ -340,7 +340,7 @@ TEST_F(PortSheetTest, UdpLinkSetUpOnTheSheetConnects) {
     form->ButtonConnectClick();
     ASSERT_TRUE(Terminal().Connected.load());
     device.writeDatagram(QByteArray("#5F7,5;"), QHostAddress::LocalHost, gaugixPort);
-    EXPECT_TRUE(WaitUntil([this] { return Elements().at(0)->Value() == 7.5; }));
+    EXPECT_TRUE(WaitUntil([this] { return Sample(kNumericDisplay)->Value() == 7.5; }));
 
     // Removing the open port ends the connection.
     SelectPage(4);

@@ -85,10 +85,10 @@ TEST_F(ShortcutTest, NothingFiresWhileAnEditFieldHasTheFocus) {
 
 TEST_F(ShortcutTest, DuplicateAndMarkAllInEditModeOnly) {
     TEditPanel* panel = form->EditPanel;
-    TGXElement* numeric = Elements().at(0);
+    TGXElement* numeric = Sample(kNumericDisplay);
     panel->MarkInstrument(numeric);
     press(Qt::Key_D, Qt::ControlModifier);
-    ASSERT_EQ(Elements().size(), 3u);
+    ASSERT_EQ(Elements().size(), sampleCount + 1);
     TGXElement* copy = Elements().back();
     EXPECT_EQ(copy->pos(), numeric->pos() + QPoint(10, 10));
     EXPECT_EQ(copy->GetSource(), numeric->GetSource());
@@ -100,14 +100,14 @@ TEST_F(ShortcutTest, DuplicateAndMarkAllInEditModeOnly) {
     EXPECT_EQ(copy->pos(), at + QPoint(10, 0));
 
     press(Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(panel->Marked().size(), 3u);
+    EXPECT_EQ(panel->Marked().size(), sampleCount + 1);
 
     panel->UnmarkAll();
     SelectPage(0);
     press(Qt::Key_A, Qt::ControlModifier);
     press(Qt::Key_D, Qt::ControlModifier);
     EXPECT_TRUE(panel->Marked().empty());
-    EXPECT_EQ(Elements().size(), 3u);
+    EXPECT_EQ(Elements().size(), sampleCount + 1);
 }
 
 } // namespace

@@ -143,8 +143,8 @@ TEST_F(UndoTest, RandomEditSequencesUndoToTheOriginalAndRedoToTheEnd) {
 }
 
 TEST_F(UndoTest, OneDragOfSeveralInstrumentsIsOneStepAndTheKeysUndoAndRedoIt) {
-    TGXElement* numeric = Elements().at(0);
-    TGXElement* label = Elements().at(1);
+    TGXElement* numeric = Sample(kNumericDisplay);
+    TGXElement* label = Sample(kRemoteLabel);
     const QPoint numericAt = numeric->pos();
     const QPoint labelAt = label->pos();
     click(numeric->geometry().center());
@@ -168,7 +168,7 @@ TEST_F(UndoTest, OneDragOfSeveralInstrumentsIsOneStepAndTheKeysUndoAndRedoIt) {
 }
 
 TEST_F(UndoTest, ACommittedPropertyEditIsOneStep) {
-    TGXElement* numeric = Elements().at(0);
+    TGXElement* numeric = Sample(kNumericDisplay);
     click(numeric->geometry().center());
     ASSERT_TRUE(form->PanelProperties->isVisible());
     QLineEdit* sourceField = nullptr;
