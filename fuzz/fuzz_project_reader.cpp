@@ -4,9 +4,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <istream>
-#include <ostream>
-#include <streambuf>
 #include <string>
 #include <string_view>
 
@@ -15,64 +12,39 @@ using namespace gaugix::fuzzing;
 
 namespace {
 
-// Reads straight from the bytes, without a copy.
-class ViewBuffer : public std::streambuf {
-public:
-    void Show(std::string_view text) {
-        char* begin = const_cast<char*>(text.data()); // only ever read
-        setg(begin, begin, begin + text.size());
-    }
-};
-
-// Appends to a text that keeps its storage from one input to the next.
-class TextBuffer : public std::streambuf {
-public:
-    explicit TextBuffer(std::string& text) : m_text(text) {}
-
-protected:
-    int_type overflow(int_type c) override {
-        if (!traits_type::eq_int_type(c, traits_type::eof()))
-            m_text.push_back(traits_type::to_char_type(c));
-        return traits_type::not_eof(c);
-    }
-    std::streamsize xsputn(const char* s, std::streamsize n) override {
-        m_text.append(s, static_cast<std::size_t>(n));
-        return n;
-    }
-
-private:
-    std::string& m_text;
-};
-
-// One reader with its kinds registered, and its streams, for the whole run; only
-// the loaded objects are new for each input.
+// One reader with its kinds registered for the whole run. Loaded objects and texts
+// keep their storage from one input to the next, so that an input allocates little
+// and the run's allocations balance (libFuzzer looks for leaks whenever they do not).
 class Reader {
 public:
-    Reader() { RegisterSampleKinds(m_loader, m_store); }
+    Reader() {
+        RegisterSampleKinds(m_loader, [this] {
+            if (m_used == m_store.size())
+                m_store.emplace_back();
+            else
+                m_store[m_used] = Sample();
+            return &m_store[m_used++];
+        });
+    }
 
     // Reads text and writes what was read into written.
     void RoundTrip(std::string_view text, std::string& written) {
-        m_store.clear();
-        m_in.Show(text);
-        m_input.clear();
-        m_loader.ReadProject(m_input);
+        m_used = 0;
+        m_loader.ReadProject(text);
         m_items.clear();
-        for (Sample& sample : m_store)
-            m_items.push_back({m_loader.Sets().front().get(), &sample});
+        for (std::size_t i = 0; i < m_used; ++i)
+            m_items.push_back({m_loader.Sets().front().get(), &m_store[i]});
         written.clear();
-        TextBuffer out(written);
-        std::ostream output(&out);
-        m_loader.WriteProject(output, m_items);
+        m_loader.WriteProject(written, m_items);
     }
 
     std::string Once, Twice, Thrice;
 
 private:
     std::deque<Sample> m_store;
+    std::size_t m_used = 0;
     TFileLoad m_loader;
     std::vector<TFileLoad::SaveItem> m_items;
-    ViewBuffer m_in;
-    std::istream m_input{&m_in};
 };
 
 } // namespace

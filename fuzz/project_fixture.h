@@ -5,6 +5,7 @@
 #include "project/file_set_builder.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 
 namespace gaugix::fuzzing {
@@ -19,11 +20,10 @@ struct Sample : FileObject {
     int Orientation = 0;
 };
 
-// Registers "GXSAMPLE" and "GXOTHER"; loaded objects go into `store`.
-inline void RegisterSampleKinds(TFileLoad& loader, std::deque<Sample>& store) {
+// Registers "GXSAMPLE" and "GXOTHER"; `make` gives each loaded object.
+inline void RegisterSampleKinds(TFileLoad& loader, const std::function<Sample*()>& make) {
     for (const char* tag : {"GXSAMPLE", "GXOTHER"}) {
-        FileSetBuilder<Sample> b(
-            loader.AddSet(tag, [&store]() -> FileObject* { return &store.emplace_back(); }));
+        FileSetBuilder<Sample> b(loader.AddSet(tag, [make]() -> FileObject* { return make(); }));
         b.String(
             "denom", [](const Sample& s) { return s.Denom; },
             [](Sample& s, const std::string& v) { s.Denom = v; });
@@ -55,6 +55,11 @@ inline void RegisterSampleKinds(TFileLoad& loader, std::deque<Sample>& store) {
             "orientation", {"horz", "vert"}, [](const Sample& s) { return s.Orientation; },
             [](Sample& s, int v) { s.Orientation = v; });
     }
+}
+
+// Loaded objects go into `store`.
+inline void RegisterSampleKinds(TFileLoad& loader, std::deque<Sample>& store) {
+    RegisterSampleKinds(loader, [&store] { return &store.emplace_back(); });
 }
 
 } // namespace gaugix::fuzzing

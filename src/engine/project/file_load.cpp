@@ -5,7 +5,6 @@
 #include "utf8_path.h"
 
 #include <fstream>
-#include <sstream>
 #include <utility>
 
 namespace gaugix {
@@ -40,9 +39,9 @@ bool TFileLoad::SaveProject(const std::vector<SaveItem>& items,
     AtomicFileWriter file;
     if (!file.Open(FileName))
         return false;
-    std::ostringstream contents;
+    std::string contents;
     WriteProject(contents, items, onMissingSet);
-    return file.Commit(contents.view());
+    return file.Commit(contents);
 }
 
 bool TFileLoad::LoadProject() {
@@ -62,6 +61,13 @@ bool TFileLoad::LoadProject() {
 
 void TFileLoad::WriteProject(std::ostream& out, const std::vector<SaveItem>& items,
                              const MissingSetHandler& onMissingSet) {
+    std::string text;
+    WriteProject(text, items, onMissingSet);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+void TFileLoad::WriteProject(std::string& out, const std::vector<SaveItem>& items,
+                             const MissingSetHandler& onMissingSet) {
     m_out = &out;
     for (const SaveItem& item : items) {
         if (!item.Object)
@@ -78,23 +84,30 @@ void TFileLoad::WriteProject(std::ostream& out, const std::vector<SaveItem>& ite
 }
 
 void TFileLoad::ReadProject(std::istream& in) {
-    m_in = &in;
-    m_hasPendingLine = false;
-    std::string line;
+    std::string text;
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    ReadProject(text);
+}
+
+void TFileLoad::ReadProject(std::string_view text) {
+    m_text = text;
+    m_position = 0;
+    std::string_view line;
     bool first = true;
     while (ReadLine(line)) {
         // Some editors put a UTF-8 byte-order mark before the first tag.
         if (std::exchange(first, false) && line.starts_with("\xEF\xBB\xBF"))
-            line.erase(0, 3);
+            line.remove_prefix(3);
         // Every tag begins with G; anything else between sections is skipped.
         if (line.empty() || line[0] != 'G')
             continue;
         if (const TFLSet* set = SetForLine(line))
             LoadSet(*set);
     }
-    m_in = nullptr;
-    m_hasPendingLine = false;
-    m_pendingLine.clear();
+    m_text = {};
+    m_position = 0;
     CurrentObject = nullptr;
 }
 
@@ -104,58 +117,64 @@ void TFileLoad::ValueCopy(const TFLSet& set, const FileObject& source, FileObjec
 }
 
 void TFileLoad::WriteSet(const TFLSet& set, FileObject& object) {
-    WriteLine(set.Tag);
+    std::string& out = *m_out;
+    std::size_t lineStart = out.size();
+    out += set.Tag;
+    EndLine(lineStart);
     CurrentObject = &object;
     for (const auto& entry : set.Entries) {
-        if (entry->Active && (!entry->WrittenFor || entry->WrittenFor(object)))
-            WriteLine(entry->Key + ' ' + entry->FormatValue(object));
+        if (entry->Active && (!entry->WrittenFor || entry->WrittenFor(object))) {
+            lineStart = out.size();
+            out += entry->Key;
+            out += ' ';
+            entry->AppendValue(object, out);
+            EndLine(lineStart);
+        }
     }
 }
 
 void TFileLoad::LoadSet(const TFLSet& set) {
     FileObject* object = set.CreateObject ? set.CreateObject() : nullptr;
     CurrentObject = object;
-    std::string line;
+    std::string_view line;
+    std::size_t lineStart = m_position;
     while (ReadLine(line)) {
-        if (line.empty())
-            continue;
-        if (line[0] == 'G') {
-            HandBack(std::move(line));
-            return;
+        if (!line.empty()) {
+            if (line[0] == 'G') {
+                m_position = lineStart; // the next section's tag, read again by the caller
+                return;
+            }
+            // Without an object the section's lines are still consumed.
+            if (object)
+                set.ParseLine(line, *object);
         }
-        // Without an object the section's lines are still consumed.
-        if (!object)
-            continue;
-        for (const auto& entry : set.Entries)
-            if (entry->Matches(line))
-                entry->ParseLine(line, *object);
+        lineStart = m_position;
     }
 }
 
-void TFileLoad::WriteLine(std::string_view text) {
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32)
-        text.remove_suffix(1);
-    m_out->write(text.data(), static_cast<std::streamsize>(text.size()));
-    m_out->write("\r\n", 2);
+void TFileLoad::EndLine(std::size_t lineStart) {
+    std::string& out = *m_out;
+    std::size_t end = out.size();
+    while (end > lineStart && static_cast<unsigned char>(out[end - 1]) <= 32)
+        --end;
+    out.resize(end);
+    out += "\r\n";
 }
 
-bool TFileLoad::ReadLine(std::string& line) {
-    if (m_hasPendingLine) {
-        m_hasPendingLine = false;
-        line = std::move(m_pendingLine);
-        m_pendingLine.clear();
-        return true;
-    }
-    if (!std::getline(*m_in, line))
+bool TFileLoad::ReadLine(std::string_view& line) {
+    if (m_position >= m_text.size())
         return false;
+    std::size_t end = m_text.find('\n', m_position);
+    if (end == std::string_view::npos) {
+        line = m_text.substr(m_position);
+        m_position = m_text.size();
+    } else {
+        line = m_text.substr(m_position, end - m_position);
+        m_position = end + 1;
+    }
     if (!line.empty() && line.back() == '\r')
-        line.pop_back();
+        line.remove_suffix(1);
     return true;
-}
-
-void TFileLoad::HandBack(std::string line) {
-    m_pendingLine = std::move(line);
-    m_hasPendingLine = true;
 }
 
 } // namespace gaugix

@@ -54,11 +54,14 @@ public:
     // False when the file cannot be opened. The caller empties the project first.
     bool LoadProject();
 
-    // The same on streams, for the clipboard, tests and the fuzzer. Any bytes are
-    // safe to read.
+    // The same on streams, for the clipboard and tests, and on text in memory. Any
+    // bytes are safe to read. The text version appends to out.
     void WriteProject(std::ostream& out, const std::vector<SaveItem>& items,
                       const MissingSetHandler& onMissingSet = {});
+    void WriteProject(std::string& out, const std::vector<SaveItem>& items,
+                      const MissingSetHandler& onMissingSet = {});
     void ReadProject(std::istream& in);
+    void ReadProject(std::string_view text);
 
     // Copies every stored setting, active or not, from one object of the set's kind
     // to another (paste makes its copies so).
@@ -72,15 +75,15 @@ private:
     void WriteSet(const TFLSet& set, FileObject& object);
     void LoadSet(const TFLSet& set);
 
-    void WriteLine(std::string_view text);
-    bool ReadLine(std::string& line);
-    void HandBack(std::string line);
+    // Ends the line begun at lineStart in m_out: trailing blanks go, CR LF follows.
+    void EndLine(std::size_t lineStart);
+    // The next line of m_text, without its line break; false at the end.
+    bool ReadLine(std::string_view& line);
 
     std::vector<std::unique_ptr<TFLSet>> m_sets;
-    std::ostream* m_out = nullptr;
-    std::istream* m_in = nullptr;
-    std::string m_pendingLine;
-    bool m_hasPendingLine = false;
+    std::string* m_out = nullptr;
+    std::string_view m_text; // what is being read
+    std::size_t m_position = 0;
 };
 
 } // namespace gaugix

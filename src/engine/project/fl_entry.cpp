@@ -2,9 +2,13 @@
 
 namespace gaugix {
 
-std::string TFLEintrag::FormatValue(const FileObject&) const {
-    return {};
+std::string TFLEintrag::FormatValue(const FileObject& object) const {
+    std::string text;
+    AppendValue(object, text);
+    return text;
 }
+
+void TFLEintrag::AppendValue(const FileObject&, std::string&) const {}
 
 void TFLEintrag::ParseLine(std::string_view, FileObject&) const {}
 

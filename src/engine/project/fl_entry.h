@@ -18,7 +18,9 @@ public:
     virtual ~TFLEintrag() = default;
 
     // The value text of the object's setting, without the key.
-    virtual std::string FormatValue(const FileObject& object) const;
+    std::string FormatValue(const FileObject& object) const;
+    // The same text appended to out, which writing reuses from line to line.
+    virtual void AppendValue(const FileObject& object, std::string& out) const;
     // Given a whole line whose key matched, reads its value into the object; a value
     // that cannot be read leaves the object as it was.
     virtual void ParseLine(std::string_view line, FileObject& object) const;

@@ -1,5 +1,6 @@
 #include "fl_font_entry.h"
 
+#include "fl_append.h"
 #include "text/number_text.h"
 
 namespace gaugix {
@@ -36,23 +37,33 @@ bool partAfter(std::string_view value, std::string_view marker, char stop, bool 
 } // namespace
 
 std::string TFLEFont::FormatFont(const FontRecord& font) {
+    std::string text;
+    AppendFont(font, text);
+    return text;
+}
+
+void TFLEFont::AppendFont(const FontRecord& font, std::string& out) {
     // A name that could not be read back whole is left out; reading then keeps the
     // default name instead of a cut one or a broken line.
     bool nameWritable = font.Name.find_first_of("\"\r\n") == std::string::npos;
-    std::string text = "name=\"" + (nameWritable ? font.Name : std::string()) + "\"";
-    text += " size=" + IntToText(font.Size);
-    text += " color=" + ColorToText(font.Color);
-    std::string words;
+    out += "name=\"";
+    if (nameWritable)
+        out += font.Name;
+    out += "\" size=";
+    AppendInt(out, font.Size);
+    out += " color=";
+    AppendColor(out, font.Color);
+    char separator = ' ';
     for (const StyleWord& style : kStyleWords) {
         if (font.Style & style.bit) {
-            if (!words.empty())
-                words += ',';
-            words += style.word;
+            if (separator == ' ')
+                out += " style=";
+            else
+                out += separator;
+            out += style.word;
+            separator = ',';
         }
     }
-    if (!words.empty())
-        text += " style=" + words;
-    return text;
 }
 
 FontRecord TFLEFont::ParseFont(std::string_view value) {
@@ -76,12 +87,12 @@ FontRecord TFLEFont::ParseFont(std::string_view value) {
     return font;
 }
 
-std::string TFLEFont::FormatValue(const FileObject& object) const {
+void TFLEFont::AppendValue(const FileObject& object, std::string& out) const {
     if (!Get)
-        return {};
+        return;
     FontRecord font = DefaultFont();
     Get(object, font);
-    return FormatFont(font);
+    AppendFont(font, out);
 }
 
 void TFLEFont::ParseLine(std::string_view line, FileObject& object) const {

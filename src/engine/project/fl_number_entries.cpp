@@ -1,5 +1,6 @@
 #include "fl_number_entries.h"
 
+#include "fl_append.h"
 #include "text/number_text.h"
 
 namespace gaugix {
@@ -22,8 +23,9 @@ std::string_view digitsAt(std::string_view text, std::size_t start) {
 
 // Integer
 
-std::string TFLEInteger::FormatValue(const FileObject& object) const {
-    return Get ? IntToText(Get(object)) : std::string();
+void TFLEInteger::AppendValue(const FileObject& object, std::string& out) const {
+    if (Get)
+        AppendInt(out, Get(object));
 }
 
 void TFLEInteger::ParseLine(std::string_view line, FileObject& object) const {
@@ -39,8 +41,11 @@ void TFLEInteger::ValueCopy(const FileObject& source, FileObject& destination) c
 
 // Real
 
-std::string TFLEReal::FormatValue(const FileObject& object) const {
-    return Get ? RealToText(Get(object)) : std::string();
+void TFLEReal::AppendValue(const FileObject& object, std::string& out) const {
+    if (!Get)
+        return;
+    char buffer[kRealTextCapacity];
+    out.append(buffer, RealToChars(Get(object), buffer));
 }
 
 void TFLEReal::ParseLine(std::string_view line, FileObject& object) const {
@@ -58,10 +63,9 @@ void TFLEReal::ValueCopy(const FileObject& source, FileObject& destination) cons
 
 // Bool
 
-std::string TFLEBool::FormatValue(const FileObject& object) const {
-    if (!Get)
-        return {};
-    return Get(object) ? "true" : "false";
+void TFLEBool::AppendValue(const FileObject& object, std::string& out) const {
+    if (Get)
+        out += Get(object) ? "true" : "false";
 }
 
 void TFLEBool::ParseLine(std::string_view line, FileObject& object) const {
@@ -81,11 +85,11 @@ void TFLEBool::ValueCopy(const FileObject& source, FileObject& destination) cons
 
 // Colour
 
-std::string TFLEColor::FormatValue(const FileObject& object) const {
+void TFLEColor::AppendValue(const FileObject& object, std::string& out) const {
     if (!Get)
-        return {};
+        return;
     CurrentIndex = Index;
-    return ColorToText(Get(object, Index));
+    AppendColor(out, Get(object, Index));
 }
 
 void TFLEColor::ParseLine(std::string_view line, FileObject& object) const {
@@ -107,10 +111,13 @@ void TFLEColor::ValueCopy(const FileObject& source, FileObject& destination) con
 
 // Coordinate pair
 
-std::string TFLEIntXY::FormatValue(const FileObject& object) const {
+void TFLEIntXY::AppendValue(const FileObject& object, std::string& out) const {
     if (!GetX || !GetY)
-        return {};
-    return "x=" + IntToText(GetX(object)) + " y=" + IntToText(GetY(object));
+        return;
+    out += "x=";
+    AppendInt(out, GetX(object));
+    out += " y=";
+    AppendInt(out, GetY(object));
 }
 
 void TFLEIntXY::ParseLine(std::string_view line, FileObject& object) const {

@@ -5,10 +5,12 @@
 
 #include "fl_entry.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace gaugix {
@@ -25,19 +27,41 @@ public:
     TFLSet& operator=(const TFLSet&) = delete;
 
     // Appends a new entry of kind E; entries are written in the order they are added.
+    // Its key is fixed from then on.
     template <class E> E& Add(std::string key) {
         auto entry = std::make_unique<E>(std::move(key));
         E& result = *entry;
         Entries.push_back(std::move(entry));
+        indexLast();
         return result;
     }
 
     // The first entry with this key, for switching numbered keys on and off.
     TFLEintrag* Find(std::string_view key) const;
 
+    // Hands a line of a section to every entry it belongs to, in file order.
+    void ParseLine(std::string_view line, FileObject& object) const;
+
     std::string Tag; // capitals, at most 16 characters, no tag the beginning of another
     std::vector<std::unique_ptr<TFLEintrag>> Entries;
     Factory CreateObject;
+
+private:
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const {
+            return std::hash<std::string_view>{}(key);
+        }
+    };
+    void indexLast();
+
+    // Entries by key, so a line finds its entry without trying each in turn. Keys
+    // holding a blank, or empty, can match lines of other keys; a set with one is
+    // read by trying every entry.
+    std::unordered_map<std::string, std::vector<const TFLEintrag*>, KeyHash, std::equal_to<>>
+        m_byKey;
+    std::size_t m_indexed = 0;
+    bool m_indexUsable = true;
 };
 
 } // namespace gaugix

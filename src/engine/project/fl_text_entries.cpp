@@ -19,18 +19,21 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
 
 // String
 
-std::string TFLEString::FormatValue(const FileObject& object) const {
+void TFLEString::AppendValue(const FileObject& object, std::string& out) const {
     if (!Get)
-        return {};
+        return;
     CurrentIndex = Index;
-    std::string text = Get(object, Index);
+    const std::string text = Get(object, Index);
     // A quote inside would end the text early on reading; a line break would start
     // a new line, possibly one that looks like a section of its own.
     if (text.find_first_of("\"\r\n") != std::string::npos)
-        return {};
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= 32)
-        text.pop_back();
-    return '"' + text + '"';
+        return;
+    std::string_view kept = text;
+    while (!kept.empty() && static_cast<unsigned char>(kept.back()) <= 32)
+        kept.remove_suffix(1);
+    out += '"';
+    out += kept;
+    out += '"';
 }
 
 void TFLEString::ParseLine(std::string_view line, FileObject& object) const {
@@ -54,13 +57,12 @@ void TFLEString::ValueCopy(const FileObject& source, FileObject& destination) co
 
 // Enumeration
 
-std::string TFLEEnum::FormatValue(const FileObject& object) const {
+void TFLEEnum::AppendValue(const FileObject& object, std::string& out) const {
     if (!Get)
-        return {};
+        return;
     int index = Get(object);
-    if (index < 0 || static_cast<std::size_t>(index) >= Items.size())
-        return {};
-    return Items[static_cast<std::size_t>(index)];
+    if (index >= 0 && static_cast<std::size_t>(index) < Items.size())
+        out += Items[static_cast<std::size_t>(index)];
 }
 
 void TFLEEnum::ParseLine(std::string_view line, FileObject& object) const {
