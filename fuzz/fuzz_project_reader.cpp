@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,12 +19,12 @@ namespace {
 class Reader {
 public:
     Reader() {
-        RegisterSampleKinds(m_loader, [this] {
+        RegisterSampleKinds(m_loader, [this]() -> Sample* {
             if (m_used == m_store.size())
-                m_store.emplace_back();
+                m_store.push_back(std::make_unique<Sample>());
             else
-                m_store[m_used] = Sample();
-            return &m_store[m_used++];
+                *m_store[m_used] = m_fresh;
+            return m_store[m_used++].get();
         });
     }
 
@@ -33,7 +34,7 @@ public:
         m_loader.ReadProject(text);
         m_items.clear();
         for (std::size_t i = 0; i < m_used; ++i)
-            m_items.push_back({m_loader.Sets().front().get(), &m_store[i]});
+            m_items.push_back({m_loader.Sets().front().get(), m_store[i].get()});
         written.clear();
         m_loader.WriteProject(written, m_items);
     }
@@ -41,7 +42,8 @@ public:
     std::string Once, Twice, Thrice;
 
 private:
-    std::deque<Sample> m_store;
+    const Sample m_fresh;
+    std::vector<std::unique_ptr<Sample>> m_store;
     std::size_t m_used = 0;
     TFileLoad m_loader;
     std::vector<TFileLoad::SaveItem> m_items;

@@ -5,7 +5,6 @@
 #include "project/file_set_builder.h"
 
 #include <deque>
-#include <functional>
 #include <string>
 
 namespace gaugix::fuzzing {
@@ -20,8 +19,8 @@ struct Sample : FileObject {
     int Orientation = 0;
 };
 
-// Registers "GXSAMPLE" and "GXOTHER"; `make` gives each loaded object.
-inline void RegisterSampleKinds(TFileLoad& loader, const std::function<Sample*()>& make) {
+// Registers "GXSAMPLE" and "GXOTHER"; `make()` gives each loaded object as a Sample*.
+template <class Make> void RegisterSampleKinds(TFileLoad& loader, Make make) {
     for (const char* tag : {"GXSAMPLE", "GXOTHER"}) {
         FileSetBuilder<Sample> b(loader.AddSet(tag, [make]() -> FileObject* { return make(); }));
         b.String(
@@ -59,7 +58,7 @@ inline void RegisterSampleKinds(TFileLoad& loader, const std::function<Sample*()
 
 // Loaded objects go into `store`.
 inline void RegisterSampleKinds(TFileLoad& loader, std::deque<Sample>& store) {
-    RegisterSampleKinds(loader, [&store] { return &store.emplace_back(); });
+    RegisterSampleKinds(loader, [&store]() -> Sample* { return &store.emplace_back(); });
 }
 
 } // namespace gaugix::fuzzing

@@ -4,6 +4,7 @@
 #include "project_paths.h"
 #include "utf8_path.h"
 
+#include <cstring>
 #include <fstream>
 #include <utility>
 
@@ -154,26 +155,26 @@ void TFileLoad::LoadSet(const TFLSet& set) {
 
 void TFileLoad::EndLine(std::size_t lineStart) {
     std::string& out = *m_out;
+    const char* text = out.data();
     std::size_t end = out.size();
-    while (end > lineStart && static_cast<unsigned char>(out[end - 1]) <= 32)
+    while (end > lineStart && static_cast<unsigned char>(text[end - 1]) <= 32)
         --end;
-    out.resize(end);
-    out += "\r\n";
+    if (end != out.size())
+        out.resize(end);
+    out.append("\r\n", 2);
 }
 
 bool TFileLoad::ReadLine(std::string_view& line) {
     if (m_position >= m_text.size())
         return false;
-    std::size_t end = m_text.find('\n', m_position);
-    if (end == std::string_view::npos) {
-        line = m_text.substr(m_position);
-        m_position = m_text.size();
-    } else {
-        line = m_text.substr(m_position, end - m_position);
-        m_position = end + 1;
-    }
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
+    const char* begin = m_text.data() + m_position;
+    const std::size_t rest = m_text.size() - m_position;
+    const char* end = static_cast<const char*>(std::memchr(begin, '\n', rest));
+    std::size_t size = end ? static_cast<std::size_t>(end - begin) : rest;
+    m_position += end ? size + 1 : size;
+    if (size > 0 && begin[size - 1] == '\r')
+        --size;
+    line = std::string_view(begin, size);
     return true;
 }
 

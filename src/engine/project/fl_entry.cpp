@@ -23,7 +23,7 @@ bool TFLEintrag::Matches(std::string_view line) const {
 std::string_view TFLEintrag::ValueOf(std::string_view line) const {
     if (line.size() <= Key.size() + 1)
         return {};
-    return line.substr(Key.size() + 1);
+    return std::string_view(line.data() + Key.size() + 1, line.size() - Key.size() - 1);
 }
 
 } // namespace gaugix

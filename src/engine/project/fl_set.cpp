@@ -1,5 +1,7 @@
 #include "fl_set.h"
 
+#include <cstring>
+
 namespace gaugix {
 
 TFLEintrag* TFLSet::Find(std::string_view key) const {
@@ -17,11 +19,26 @@ void TFLSet::ParseLine(std::string_view line, FileObject& object) const {
                 entry->ParseLine(line, object);
         return;
     }
-    auto found = m_byKey.find(line.substr(0, line.find(' ')));
-    if (found == m_byKey.end())
-        return;
-    for (const TFLEintrag* entry : found->second)
-        entry->ParseLine(line, object);
+    const char* blank = static_cast<const char*>(std::memchr(line.data(), ' ', line.size()));
+    const std::size_t keySize = blank ? static_cast<std::size_t>(blank - line.data()) : line.size();
+    const std::string_view key(line.data(), keySize);
+    for (const TFLEintrag* entry : m_buckets[bucketOf(key, m_buckets.size())])
+        if (entry->Key.size() == keySize &&
+            std::memcmp(entry->Key.data(), key.data(), keySize) == 0)
+            entry->ParseLine(line, object);
+}
+
+std::size_t TFLSet::bucketOf(std::string_view key, std::size_t bucketCount) {
+    // Length, first, middle and last character tell the keys of a kind apart well
+    // enough ("ledColor1" .. "ledColor10"); bucketCount is a power of two.
+    std::size_t hash = key.size();
+    if (!key.empty()) {
+        const auto at = [&](std::size_t i) { return static_cast<unsigned char>(key[i]); };
+        hash = hash * 31 + at(0);
+        hash = hash * 31 + at(key.size() / 2);
+        hash = hash * 31 + at(key.size() - 1);
+    }
+    return hash & (bucketCount - 1);
 }
 
 void TFLSet::indexLast() {
@@ -29,9 +46,20 @@ void TFLSet::indexLast() {
     if (m_indexed + 1 != Entries.size() || entry.Key.empty() ||
         entry.Key.find(' ') != std::string::npos)
         m_indexUsable = false;
-    if (m_indexUsable)
-        m_byKey[entry.Key].push_back(&entry);
     m_indexed = Entries.size();
+    if (!m_indexUsable)
+        return;
+    // At least twice as many buckets as entries; grown, every entry is placed anew.
+    if (m_buckets.size() < 2 * Entries.size()) {
+        std::size_t count = 16;
+        while (count < 4 * Entries.size())
+            count *= 2;
+        m_buckets.assign(count, {});
+        for (const auto& indexed : Entries)
+            m_buckets[bucketOf(indexed->Key, count)].push_back(indexed.get());
+        return;
+    }
+    m_buckets[bucketOf(entry.Key, m_buckets.size())].push_back(&entry);
 }
 
 } // namespace gaugix

@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace gaugix {
@@ -47,19 +46,14 @@ public:
     Factory CreateObject;
 
 private:
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const {
-            return std::hash<std::string_view>{}(key);
-        }
-    };
     void indexLast();
+    static std::size_t bucketOf(std::string_view key, std::size_t bucketCount);
 
-    // Entries by key, so a line finds its entry without trying each in turn. Keys
-    // holding a blank, or empty, can match lines of other keys; a set with one is
-    // read by trying every entry.
-    std::unordered_map<std::string, std::vector<const TFLEintrag*>, KeyHash, std::equal_to<>>
-        m_byKey;
+    // Entries by a hash of their key, so a line finds its entry without trying each
+    // in turn; a bucket keeps its entries in file order. Keys holding a blank, or
+    // empty, can match lines of other keys; a set with one is read by trying every
+    // entry.
+    std::vector<std::vector<const TFLEintrag*>> m_buckets;
     std::size_t m_indexed = 0;
     bool m_indexUsable = true;
 };
