@@ -40,9 +40,8 @@ bool TFileLoad::SaveProject(const std::vector<SaveItem>& items,
     AtomicFileWriter file;
     if (!file.Open(FileName))
         return false;
-    std::string contents;
-    WriteProject(contents, items, onMissingSet);
-    return file.Commit(contents);
+    writeItems(items, onMissingSet);
+    return file.Commit(m_out.View());
 }
 
 bool TFileLoad::LoadProject() {
@@ -62,14 +61,20 @@ bool TFileLoad::LoadProject() {
 
 void TFileLoad::WriteProject(std::ostream& out, const std::vector<SaveItem>& items,
                              const MissingSetHandler& onMissingSet) {
-    std::string text;
-    WriteProject(text, items, onMissingSet);
+    writeItems(items, onMissingSet);
+    std::string_view text = m_out.View();
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 void TFileLoad::WriteProject(std::string& out, const std::vector<SaveItem>& items,
                              const MissingSetHandler& onMissingSet) {
-    m_out = &out;
+    writeItems(items, onMissingSet);
+    out.append(m_out.View());
+}
+
+void TFileLoad::writeItems(const std::vector<SaveItem>& items,
+                           const MissingSetHandler& onMissingSet) {
+    m_out.Clear();
     for (const SaveItem& item : items) {
         if (!item.Object)
             continue;
@@ -80,7 +85,6 @@ void TFileLoad::WriteProject(std::string& out, const std::vector<SaveItem>& item
         }
         WriteSet(*item.Set, *item.Object);
     }
-    m_out = nullptr;
     CurrentObject = nullptr;
 }
 
@@ -118,17 +122,16 @@ void TFileLoad::ValueCopy(const TFLSet& set, const FileObject& source, FileObjec
 }
 
 void TFileLoad::WriteSet(const TFLSet& set, FileObject& object) {
-    std::string& out = *m_out;
-    std::size_t lineStart = out.size();
-    out += set.Tag;
+    std::size_t lineStart = m_out.Size();
+    m_out.Append(set.Tag);
     EndLine(lineStart);
     CurrentObject = &object;
     for (const auto& entry : set.Entries) {
         if (entry->Active && (!entry->WrittenFor || entry->WrittenFor(object))) {
-            lineStart = out.size();
-            out += entry->Key;
-            out += ' ';
-            entry->AppendValue(object, out);
+            lineStart = m_out.Size();
+            m_out.Append(entry->Key);
+            m_out.Append(' ');
+            entry->AppendValue(object, m_out);
             EndLine(lineStart);
         }
     }
@@ -154,14 +157,12 @@ void TFileLoad::LoadSet(const TFLSet& set) {
 }
 
 void TFileLoad::EndLine(std::size_t lineStart) {
-    std::string& out = *m_out;
-    const char* text = out.data();
-    std::size_t end = out.size();
+    const char* text = m_out.View().data();
+    std::size_t end = m_out.Size();
     while (end > lineStart && static_cast<unsigned char>(text[end - 1]) <= 32)
         --end;
-    if (end != out.size())
-        out.resize(end);
-    out.append("\r\n", 2);
+    m_out.Truncate(end);
+    m_out.Append("\r\n", 2);
 }
 
 bool TFileLoad::ReadLine(std::string_view& line) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "fl_set.h"
+#include "text_sink.h"
 
 #include <functional>
 #include <istream>
@@ -81,7 +82,9 @@ private:
     bool ReadLine(std::string_view& line);
 
     std::vector<std::unique_ptr<TFLSet>> m_sets;
-    std::string* m_out = nullptr;
+    void writeItems(const std::vector<SaveItem>& items, const MissingSetHandler& onMissingSet);
+
+    TextSink m_out;          // what is being written; keeps its storage for the next project
     std::string_view m_text; // what is being read
     std::size_t m_position = 0;
 };

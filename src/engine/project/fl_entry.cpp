@@ -3,12 +3,12 @@
 namespace gaugix {
 
 std::string TFLEintrag::FormatValue(const FileObject& object) const {
-    std::string text;
+    TextSink text;
     AppendValue(object, text);
-    return text;
+    return std::string(text.View());
 }
 
-void TFLEintrag::AppendValue(const FileObject&, std::string&) const {}
+void TFLEintrag::AppendValue(const FileObject&, TextSink&) const {}
 
 void TFLEintrag::ParseLine(std::string_view, FileObject&) const {}
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "file_object.h"
+#include "text_sink.h"
 
 #include <functional>
 #include <string>
@@ -20,7 +21,7 @@ public:
     // The value text of the object's setting, without the key.
     std::string FormatValue(const FileObject& object) const;
     // The same text appended to out, which writing reuses from line to line.
-    virtual void AppendValue(const FileObject& object, std::string& out) const;
+    virtual void AppendValue(const FileObject& object, TextSink& out) const;
     // Given a whole line whose key matched, reads its value into the object; a value
     // that cannot be read leaves the object as it was.
     virtual void ParseLine(std::string_view line, FileObject& object) const;

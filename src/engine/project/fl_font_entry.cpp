@@ -37,30 +37,30 @@ bool partAfter(std::string_view value, std::string_view marker, char stop, bool 
 } // namespace
 
 std::string TFLEFont::FormatFont(const FontRecord& font) {
-    std::string text;
+    TextSink text;
     AppendFont(font, text);
-    return text;
+    return std::string(text.View());
 }
 
-void TFLEFont::AppendFont(const FontRecord& font, std::string& out) {
+void TFLEFont::AppendFont(const FontRecord& font, TextSink& out) {
     // A name that could not be read back whole is left out; reading then keeps the
     // default name instead of a cut one or a broken line.
     bool nameWritable = font.Name.find_first_of("\"\r\n") == std::string::npos;
-    out += "name=\"";
+    out.Append("name=\"");
     if (nameWritable)
-        out += font.Name;
-    out += "\" size=";
+        out.Append(font.Name);
+    out.Append("\" size=");
     AppendInt(out, font.Size);
-    out += " color=";
+    out.Append(" color=");
     AppendColor(out, font.Color);
     char separator = ' ';
     for (const StyleWord& style : kStyleWords) {
         if (font.Style & style.bit) {
             if (separator == ' ')
-                out += " style=";
+                out.Append(" style=");
             else
-                out += separator;
-            out += style.word;
+                out.Append(separator);
+            out.Append(style.word);
             separator = ',';
         }
     }
@@ -87,7 +87,7 @@ FontRecord TFLEFont::ParseFont(std::string_view value) {
     return font;
 }
 
-void TFLEFont::AppendValue(const FileObject& object, std::string& out) const {
+void TFLEFont::AppendValue(const FileObject& object, TextSink& out) const {
     if (!Get)
         return;
     FontRecord font = DefaultFont();

@@ -11,14 +11,14 @@ namespace gaugix {
 class TFLEFont : public TFLEintrag {
 public:
     using TFLEintrag::TFLEintrag;
-    void AppendValue(const FileObject& object, std::string& out) const override;
+    void AppendValue(const FileObject& object, TextSink& out) const override;
     // Starts from DefaultFont(), takes whatever parts it can read, and hands the font
     // to Set even when nothing could be read.
     void ParseLine(std::string_view line, FileObject& object) const override;
     void ValueCopy(const FileObject& source, FileObject& destination) const override;
 
     static std::string FormatFont(const FontRecord& font);
-    static void AppendFont(const FontRecord& font, std::string& out);
+    static void AppendFont(const FontRecord& font, TextSink& out);
     static FontRecord ParseFont(std::string_view value);
 
     // Get fills the font handed to it (which starts as DefaultFont()).

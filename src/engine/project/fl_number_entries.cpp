@@ -23,7 +23,7 @@ std::string_view digitsAt(std::string_view text, std::size_t start) {
 
 // Integer
 
-void TFLEInteger::AppendValue(const FileObject& object, std::string& out) const {
+void TFLEInteger::AppendValue(const FileObject& object, TextSink& out) const {
     if (Get)
         AppendInt(out, Get(object));
 }
@@ -41,11 +41,11 @@ void TFLEInteger::ValueCopy(const FileObject& source, FileObject& destination) c
 
 // Real
 
-void TFLEReal::AppendValue(const FileObject& object, std::string& out) const {
+void TFLEReal::AppendValue(const FileObject& object, TextSink& out) const {
     if (!Get)
         return;
     char buffer[kRealTextCapacity];
-    out.append(buffer, RealToChars(Get(object), buffer));
+    out.Append(buffer, RealToChars(Get(object), buffer));
 }
 
 void TFLEReal::ParseLine(std::string_view line, FileObject& object) const {
@@ -63,9 +63,9 @@ void TFLEReal::ValueCopy(const FileObject& source, FileObject& destination) cons
 
 // Bool
 
-void TFLEBool::AppendValue(const FileObject& object, std::string& out) const {
+void TFLEBool::AppendValue(const FileObject& object, TextSink& out) const {
     if (Get)
-        out += Get(object) ? "true" : "false";
+        out.Append(Get(object) ? "true" : "false");
 }
 
 void TFLEBool::ParseLine(std::string_view line, FileObject& object) const {
@@ -85,7 +85,7 @@ void TFLEBool::ValueCopy(const FileObject& source, FileObject& destination) cons
 
 // Colour
 
-void TFLEColor::AppendValue(const FileObject& object, std::string& out) const {
+void TFLEColor::AppendValue(const FileObject& object, TextSink& out) const {
     if (!Get)
         return;
     CurrentIndex = Index;
@@ -111,12 +111,12 @@ void TFLEColor::ValueCopy(const FileObject& source, FileObject& destination) con
 
 // Coordinate pair
 
-void TFLEIntXY::AppendValue(const FileObject& object, std::string& out) const {
+void TFLEIntXY::AppendValue(const FileObject& object, TextSink& out) const {
     if (!GetX || !GetY)
         return;
-    out += "x=";
+    out.Append("x=");
     AppendInt(out, GetX(object));
-    out += " y=";
+    out.Append(" y=");
     AppendInt(out, GetY(object));
 }
 

@@ -12,7 +12,7 @@ namespace gaugix {
 class TFLEInteger : public TFLEintrag {
 public:
     using TFLEintrag::TFLEintrag;
-    void AppendValue(const FileObject& object, std::string& out) const override;
+    void AppendValue(const FileObject& object, TextSink& out) const override;
     void ParseLine(std::string_view line, FileObject& object) const override;
     void ValueCopy(const FileObject& source, FileObject& destination) const override;
 
@@ -23,7 +23,7 @@ public:
 class TFLEReal : public TFLEintrag {
 public:
     using TFLEintrag::TFLEintrag;
-    void AppendValue(const FileObject& object, std::string& out) const override;
+    void AppendValue(const FileObject& object, TextSink& out) const override;
     void ParseLine(std::string_view line, FileObject& object) const override;
     void ValueCopy(const FileObject& source, FileObject& destination) const override;
 
@@ -34,7 +34,7 @@ public:
 class TFLEBool : public TFLEintrag {
 public:
     using TFLEintrag::TFLEintrag;
-    void AppendValue(const FileObject& object, std::string& out) const override;
+    void AppendValue(const FileObject& object, TextSink& out) const override;
     void ParseLine(std::string_view line, FileObject& object) const override;
     void ValueCopy(const FileObject& source, FileObject& destination) const override;
 
@@ -46,7 +46,7 @@ public:
 class TFLEColor : public TFLEintrag {
 public:
     using TFLEintrag::TFLEintrag;
-    void AppendValue(const FileObject& object, std::string& out) const override;
+    void AppendValue(const FileObject& object, TextSink& out) const override;
     void ParseLine(std::string_view line, FileObject& object) const override;
     void ValueCopy(const FileObject& source, FileObject& destination) const override;
 
@@ -59,7 +59,7 @@ public:
 class TFLEIntXY : public TFLEintrag {
 public:
     using TFLEintrag::TFLEintrag;
-    void AppendValue(const FileObject& object, std::string& out) const override;
+    void AppendValue(const FileObject& object, TextSink& out) const override;
     void ParseLine(std::string_view line, FileObject& object) const override;
     void ValueCopy(const FileObject& source, FileObject& destination) const override;
 

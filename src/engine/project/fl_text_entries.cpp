@@ -19,7 +19,7 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
 
 // String
 
-void TFLEString::AppendValue(const FileObject& object, std::string& out) const {
+void TFLEString::AppendValue(const FileObject& object, TextSink& out) const {
     if (!Get)
         return;
     CurrentIndex = Index;
@@ -31,9 +31,9 @@ void TFLEString::AppendValue(const FileObject& object, std::string& out) const {
     std::string_view kept = text;
     while (!kept.empty() && static_cast<unsigned char>(kept.back()) <= 32)
         kept.remove_suffix(1);
-    out += '"';
-    out += kept;
-    out += '"';
+    out.Append('"');
+    out.Append(kept);
+    out.Append('"');
 }
 
 void TFLEString::ParseLine(std::string_view line, FileObject& object) const {
@@ -57,12 +57,12 @@ void TFLEString::ValueCopy(const FileObject& source, FileObject& destination) co
 
 // Enumeration
 
-void TFLEEnum::AppendValue(const FileObject& object, std::string& out) const {
+void TFLEEnum::AppendValue(const FileObject& object, TextSink& out) const {
     if (!Get)
         return;
     int index = Get(object);
     if (index >= 0 && static_cast<std::size_t>(index) < Items.size())
-        out += Items[static_cast<std::size_t>(index)];
+        out.Append(Items[static_cast<std::size_t>(index)]);
 }
 
 void TFLEEnum::ParseLine(std::string_view line, FileObject& object) const {

@@ -15,7 +15,7 @@ namespace gaugix {
 class TFLEString : public TFLEintrag {
 public:
     using TFLEintrag::TFLEintrag;
-    void AppendValue(const FileObject& object, std::string& out) const override;
+    void AppendValue(const FileObject& object, TextSink& out) const override;
     void ParseLine(std::string_view line, FileObject& object) const override;
     void ValueCopy(const FileObject& source, FileObject& destination) const override;
 
@@ -27,7 +27,7 @@ public:
 class TFLEEnum : public TFLEintrag {
 public:
     using TFLEintrag::TFLEintrag;
-    void AppendValue(const FileObject& object, std::string& out) const override;
+    void AppendValue(const FileObject& object, TextSink& out) const override;
     void ParseLine(std::string_view line, FileObject& object) const override;
     void ValueCopy(const FileObject& source, FileObject& destination) const override;
 
