@@ -6,6 +6,8 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 
 namespace gaugix {
 
@@ -24,6 +26,17 @@ inline void AppendColor(TextSink& out, uint32_t color) {
         color >>= 4;
     }
     out.Append(buffer, sizeof buffer);
+}
+
+// A text holding a double quote or a line break cannot be written between quotes so
+// that it reads back whole.
+inline bool CannotBeQuoted(std::string_view text) {
+    if (text.empty())
+        return false;
+    for (char c : {'"', '\r', '\n'})
+        if (std::memchr(text.data(), c, text.size()) != nullptr)
+            return true;
+    return false;
 }
 
 } // namespace gaugix

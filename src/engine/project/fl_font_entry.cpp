@@ -45,7 +45,7 @@ std::string TFLEFont::FormatFont(const FontRecord& font) {
 void TFLEFont::AppendFont(const FontRecord& font, TextSink& out) {
     // A name that could not be read back whole is left out; reading then keeps the
     // default name instead of a cut one or a broken line.
-    bool nameWritable = font.Name.find_first_of("\"\r\n") == std::string::npos;
+    bool nameWritable = !CannotBeQuoted(font.Name);
     out.Append("name=\"");
     if (nameWritable)
         out.Append(font.Name);

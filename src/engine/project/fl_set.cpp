@@ -31,13 +31,11 @@ void TFLSet::ParseLine(std::string_view line, FileObject& object) const {
 std::size_t TFLSet::bucketOf(std::string_view key, std::size_t bucketCount) {
     // Length, first, middle and last character tell the keys of a kind apart well
     // enough ("ledColor1" .. "ledColor10"); bucketCount is a power of two.
-    std::size_t hash = key.size();
-    if (!key.empty()) {
-        const auto at = [&](std::size_t i) { return static_cast<unsigned char>(key[i]); };
-        hash = hash * 31 + at(0);
-        hash = hash * 31 + at(key.size() / 2);
-        hash = hash * 31 + at(key.size() - 1);
-    }
+    const auto* text = reinterpret_cast<const unsigned char*>(key.data());
+    const std::size_t size = key.size();
+    std::size_t hash = size;
+    if (size > 0)
+        hash = ((hash * 31 + text[0]) * 31 + text[size / 2]) * 31 + text[size - 1];
     return hash & (bucketCount - 1);
 }
 

@@ -1,5 +1,7 @@
 #include "fl_text_entries.h"
 
+#include "fl_append.h"
+
 namespace gaugix {
 
 namespace {
@@ -26,7 +28,7 @@ void TFLEString::AppendValue(const FileObject& object, TextSink& out) const {
     const std::string text = Get(object, Index);
     // A quote inside would end the text early on reading; a line break would start
     // a new line, possibly one that looks like a section of its own.
-    if (text.find_first_of("\"\r\n") != std::string::npos)
+    if (CannotBeQuoted(text))
         return;
     std::string_view kept = text;
     while (!kept.empty() && static_cast<unsigned char>(kept.back()) <= 32)
