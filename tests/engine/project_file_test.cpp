@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <sstream>
 
@@ -436,6 +437,44 @@ TEST_F(ProjectFileTest, KeysThatArePrefixesOfEachOtherNeverFeedOneAnother) {
         c.expect(expected);
         std::string got = write({{ledSet, created[0].get()}});
         EXPECT_EQ(got, write({{ledSet, &expected}})) << c.line;
+    }
+}
+
+// Lines find their entries by key; what every entry would take from the line in
+// turn is what they still take: each entry of a repeated key, in order, and a key
+// holding a blank as well as the shorter key the line begins with.
+TEST(ProjectFileKeys, SharedKeysAndKeysWithABlankReadLikeTryingEveryEntry) {
+    struct Record : FileObject {
+        std::vector<std::string> Seen;
+    };
+    for (bool withBlankKey : {false, true}) {
+        TFileLoad loader;
+        std::vector<std::unique_ptr<Record>> created;
+        FileSetBuilder<Record> b(loader.AddSet("GXREC", [&]() -> FileObject* {
+            created.push_back(std::make_unique<Record>());
+            return created.back().get();
+        }));
+        const auto keep = [](const char* name) {
+            return [name](Record& r, int32_t v) {
+                r.Seen.push_back(std::string(name) + "=" + std::to_string(v));
+            };
+        };
+        const auto none = [](const Record&) { return 0; };
+        b.Integer("count", none, keep("first"));
+        for (int i = 0; i < 20; ++i) // enough keys to make the index grow
+            b.Integer("filler" + std::to_string(i), none, keep("filler"));
+        b.Integer("count", none, keep("second"));
+        if (withBlankKey)
+            b.Integer("count 7", none, keep("blank"));
+        b.Integer("coun", none, keep("prefix"));
+
+        std::istringstream in("GXREC\r\ncount 7\r\ncount 7 5\r\ncount\r\ncoun 1\r\ncountx 2\r\n");
+        loader.ReadProject(in);
+        ASSERT_EQ(created.size(), 1u);
+        std::vector<std::string> expected = {"first=7", "second=7", "prefix=1"};
+        if (withBlankKey)
+            expected.insert(expected.begin() + 2, "blank=5");
+        EXPECT_EQ(created[0]->Seen, expected) << "blank key: " << withBlankKey;
     }
 }
 
