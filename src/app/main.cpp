@@ -6,8 +6,8 @@
 #include "ui/dashboard_image.h"
 #include "ui/file_handling.h"
 #include "ui/main_form.h"
-#include "ui/sheet_select.h"
 #include "ui/qt_translations.h"
+#include "ui/sheet_select.h"
 #include "ui/startup.h"
 #include "ui/tab_bar.h"
 

@@ -9,6 +9,7 @@
 #include "com_port.h"
 #include "elements/colors.h"
 #include "elements/edit_panel.h"
+#include "elements/shape_widget.h"
 #include "instruments/numeric_display.h"
 #include "udp_port.h"
 #include "ui/channel_table.h"
@@ -16,7 +17,6 @@
 #include "ui/interface_sheet.h"
 #include "ui/port_box.h"
 #include "ui/run_sheet.h"
-#include "elements/shape_widget.h"
 #include "ui/tool_pages.h"
 
 #include <QCheckBox>

@@ -122,9 +122,9 @@ protected:
 };
 
 TEST_F(UndoTest, RandomEditSequencesUndoToTheOriginalAndRedoToTheEnd) {
-    for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
-        SCOPED_TRACE(seed);
-        std::mt19937 random(seed);
+    for (unsigned sequence : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+        SCOPED_TRACE(sequence);
+        std::mt19937 random(sequence);
         history().Clear();
         const QByteArray original = saved();
         for (int i = 0; i < 15; ++i)

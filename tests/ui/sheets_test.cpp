@@ -12,8 +12,8 @@
 #include "udp_port.h"
 #include "ui/app_context.h"
 
-#include <QLabel>
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTableWidget>
