@@ -3,6 +3,7 @@
 // "Verbinden" while gaugix-devsim sends three seconds of a sine. The recorder's file
 // holds every value sent, in order; the chart sampled the same values in time order.
 #include "../ports/dies_with_test.h"
+#include "dashboard_support.h"
 #include "elements/gx_element.h"
 #include "instruments/file_recorder.h"
 #include "instruments/time_chart.h"
@@ -35,46 +36,13 @@
 namespace gaugix {
 namespace {
 
-bool waitUntil(const std::function<bool()>& condition, int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-        QTest::qWait(5);
-    }
-    return true;
-}
-
-QStringList valueLines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList values;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (!line.isEmpty() && !line.startsWith("---"))
-            values << QString::fromUtf8(line);
-    return values;
-}
-
 TEST(ChartDashboardTest, ChartAndRecorderFollowTheSineTheDeviceSends) {
     SetDecimalSeparator(',');
     SetDefaultFont(FontRecord{"DejaVu Sans", 9, 0, 0});
-    DialogHooks hooks;
-    hooks.OpenFileName = [](QWidget*, const FileDialogSetup&) { return QString(); };
-    hooks.SaveFileName = hooks.OpenFileName;
     QStringList messages;
-    hooks.Message = [&messages](QWidget*, const QString& text) { messages.push_back(text); };
+    const DialogHooks hooks = test::CollectingHooks(messages);
 
-    QUdpSocket probeA;
-    QUdpSocket probeB;
-    probeA.bind(QHostAddress::LocalHost, 0);
-    probeB.bind(QHostAddress::LocalHost, 0);
-    const quint16 gaugixPort = probeA.localPort();
-    const quint16 devicePort = probeB.localPort();
-    probeA.close();
-    probeB.close();
+    const auto [gaugixPort, devicePort] = test::FreeUdpPortPair();
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -133,16 +101,16 @@ TEST(ChartDashboardTest, ChartAndRecorderFollowTheSineTheDeviceSends) {
                      sends);
     ASSERT_TRUE(device.waitForStarted(5000));
     // The GUI keeps running its ticks while the device sends.
-    waitUntil([&] { return device.state() == QProcess::NotRunning; }, 20000);
+    test::WaitUntil([&] { return device.state() == QProcess::NotRunning; }, 20000);
     ASSERT_EQ(device.exitStatus(), QProcess::NormalExit);
 
     const QString recording = dir.filePath(QStringLiteral("sinus.txt"));
-    waitUntil([&] { return valueLines(recording).size() >= kValues; }, 5000);
+    test::WaitUntil([&] { return test::ValueLines(recording).size() >= kValues; }, 5000);
     QApplication::processEvents();
     QTest::qWait(500); // a display tick moves the last samples into the chart
     QTest::mouseClick(form->Tools->ButtonDisconnect, Qt::LeftButton);
     EXPECT_FALSE(context.Terminal.Connected.load());
-    EXPECT_EQ(valueLines(recording), expected);
+    EXPECT_EQ(test::ValueLines(recording), expected);
     EXPECT_TRUE(messages.isEmpty());
 
     // The chart sampled every 50 ms what had arrived last: values sent, in time order,

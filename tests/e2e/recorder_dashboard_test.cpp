@@ -3,6 +3,7 @@
 // gaugix-devsim sends twenty numbers; the recorder's file next to the project holds
 // them all, in order.
 #include "../ports/dies_with_test.h"
+#include "dashboard_support.h"
 #include "elements/gx_element.h"
 #include "instruments/file_recorder.h"
 #include "project/font_record.h"
@@ -30,46 +31,13 @@
 namespace gaugix {
 namespace {
 
-bool waitUntil(const std::function<bool()>& condition, int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-        QTest::qWait(5);
-    }
-    return true;
-}
-
-QStringList valueLines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList values;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (!line.isEmpty() && !line.startsWith("---"))
-            values << QString::fromUtf8(line);
-    return values;
-}
-
 TEST(RecorderDashboardTest, RecordsEveryValueTheDeviceSendsInOrder) {
     SetDecimalSeparator(',');
     SetDefaultFont(FontRecord{"DejaVu Sans", 9, 0, 0});
-    DialogHooks hooks;
-    hooks.OpenFileName = [](QWidget*, const FileDialogSetup&) { return QString(); };
-    hooks.SaveFileName = hooks.OpenFileName;
     QStringList messages;
-    hooks.Message = [&messages](QWidget*, const QString& text) { messages.push_back(text); };
+    const DialogHooks hooks = test::CollectingHooks(messages);
 
-    QUdpSocket probeA;
-    QUdpSocket probeB;
-    probeA.bind(QHostAddress::LocalHost, 0);
-    probeB.bind(QHostAddress::LocalHost, 0);
-    const quint16 gaugixPort = probeA.localPort();
-    const quint16 devicePort = probeB.localPort();
-    probeA.close();
-    probeB.close();
+    const auto [gaugixPort, devicePort] = test::FreeUdpPortPair();
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -117,10 +85,10 @@ TEST(RecorderDashboardTest, RecordsEveryValueTheDeviceSendsInOrder) {
     ASSERT_TRUE(device.waitForFinished(20000));
 
     const QString recording = dir.filePath(QStringLiteral("werte.txt"));
-    waitUntil([&] { return valueLines(recording).size() >= 20; }, 5000);
+    test::WaitUntil([&] { return test::ValueLines(recording).size() >= 20; }, 5000);
     QTest::mouseClick(form->Tools->ButtonDisconnect, Qt::LeftButton);
     EXPECT_FALSE(context.Terminal.Connected.load());
-    EXPECT_EQ(valueLines(recording), expected);
+    EXPECT_EQ(test::ValueLines(recording), expected);
     EXPECT_TRUE(messages.isEmpty());
     form.reset();
 }
