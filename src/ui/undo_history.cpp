@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QUndoCommand>
 
@@ -127,8 +128,9 @@ void UndoHistory::Apply(const Snapshot& target) {
     m_applying = true;
     TPropertyEditor::HidePanel();
     m_form.CloseChannelTable();
-    applyPorts(target.Ports);
-    applyElements(target.Elements);
+    const Snapshot now = Take();
+    applyPorts(now.Ports, target.Ports);
+    applyElements(now.Elements, target.Elements);
     m_context.Elements.BuildDependencies(m_context.Terminal);
     // The recorder shows only while editing, also when it came back.
     m_context.Elements.SetEditOnlyVisible(
@@ -142,9 +144,9 @@ void UndoHistory::Apply(const Snapshot& target) {
     m_applying = false;
 }
 
-void UndoHistory::applyPorts(const std::vector<Section>& target) {
-    const Snapshot now = Take();
-    if (sameSections(now.Ports, target))
+void UndoHistory::applyPorts(const std::vector<Section>& current,
+                             const std::vector<Section>& target) {
+    if (sameSections(current, target))
         return;
     // Ports are few and cannot change while connected: they are made anew.
     m_context.Terminal.Disconnect();
@@ -160,12 +162,12 @@ void UndoHistory::applyPorts(const std::vector<Section>& target) {
         m_form.InterfaceSheet->RefreshCaptions();
 }
 
-void UndoHistory::applyElements(const std::vector<Section>& target) {
+void UndoHistory::applyElements(const std::vector<Section>& current,
+                                const std::vector<Section>& target) {
     std::vector<TGXElement*> elements;
     for (TGXElement* element : m_context.Elements.Elements)
         if (!element->IsSubElement)
             elements.push_back(element);
-    const std::vector<Section> current = Take().Elements;
 
     // The same instruments in the same order: only their settings differ (a move,
     // a property edit). They are read again where they are, and stay marked.
@@ -234,9 +236,13 @@ void UndoHistory::WatchGestures() {
 bool UndoHistory::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonRelease:
-    case QEvent::KeyRelease:
     case QEvent::FocusOut:
         scheduleCheckpoint();
+        break;
+    case QEvent::KeyRelease:
+        // A held key repeats; its moves end as one step when it is let go.
+        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            scheduleCheckpoint();
         break;
     default:
         break;

@@ -62,8 +62,8 @@ protected:
 private:
     Section section(const TFLSet* set, FileObject& object, const std::vector<Section>& before,
                     std::size_t index) const;
-    void applyPorts(const std::vector<Section>& target);
-    void applyElements(const std::vector<Section>& target);
+    void applyPorts(const std::vector<Section>& current, const std::vector<Section>& target);
+    void applyElements(const std::vector<Section>& current, const std::vector<Section>& target);
     void readInto(TGXElement& element, const std::string& text);
     void readNew(const std::vector<Section>& sections, std::size_t from, std::size_t to);
     void scheduleCheckpoint();
