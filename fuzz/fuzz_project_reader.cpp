@@ -55,6 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Reader reader;
     reader.RoundTrip(std::string_view(reinterpret_cast<const char*>(data), size), reader.Once);
     reader.RoundTrip(reader.Once, reader.Twice);
+    // Reading and writing is a function of the text: when the second pass gave the
+    // first one's text back, a third would read that same text again and give it
+    // once more. Only a text that changed needs the third pass to show it settled.
+    if (reader.Twice == reader.Once)
+        return 0;
     reader.RoundTrip(reader.Twice, reader.Thrice);
     if (reader.Thrice != reader.Twice)
         std::abort(); // a written project must read back unchanged
