@@ -153,6 +153,14 @@ TEST(Colors, TextRoundTripKeepsEveryBit) {
         {"$", false, 0},
         {"$123456789", false, 0},
         {"$12G", false, 0},
+        // The neighbours of the digit and letter ranges, and a byte above 127.
+        {"$09afAF", true, 0x09AFAF},
+        {"$/", false, 0},
+        {"$:", false, 0},
+        {"$@", false, 0},
+        {"$`", false, 0},
+        {"$g", false, 0},
+        {"$1\xC3", false, 0},
         {"", false, 0},
         {"red", false, 0},
     };

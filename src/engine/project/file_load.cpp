@@ -126,14 +126,15 @@ void TFileLoad::WriteSet(const TFLSet& set, FileObject& object) {
     m_out.Append(set.Tag);
     EndLine(lineStart);
     CurrentObject = &object;
-    for (const auto& entry : set.Entries) {
-        if (entry->Active && (!entry->WrittenFor || entry->WrittenFor(object))) {
-            lineStart = m_out.Size();
-            m_out.Append(entry->Key);
-            m_out.Append(' ');
-            entry->AppendValue(object, m_out);
-            EndLine(lineStart);
-        }
+    for (const auto& owned : set.Entries) {
+        const TFLEintrag& entry = *owned;
+        if (!entry.Active || (entry.WrittenFor && !entry.WrittenFor(object)))
+            continue;
+        lineStart = m_out.Size();
+        m_out.Append(entry.Key);
+        m_out.Append(' ');
+        entry.AppendValue(object, m_out);
+        EndLine(lineStart);
     }
 }
 

@@ -22,10 +22,12 @@ void TFLSet::ParseLine(std::string_view line, FileObject& object) const {
     const char* blank = static_cast<const char*>(std::memchr(line.data(), ' ', line.size()));
     const std::size_t keySize = blank ? static_cast<std::size_t>(blank - line.data()) : line.size();
     const std::string_view key(line.data(), keySize);
-    for (const TFLEintrag* entry : m_buckets[bucketOf(key, m_buckets.size())])
-        if (entry->Key.size() == keySize &&
-            std::memcmp(entry->Key.data(), key.data(), keySize) == 0)
-            entry->ParseLine(line, object);
+    for (const TFLEintrag* candidate : m_buckets[bucketOf(key, m_buckets.size())]) {
+        const TFLEintrag& entry = *candidate;
+        const std::string& entryKey = entry.Key;
+        if (entryKey.size() == keySize && std::memcmp(entryKey.data(), key.data(), keySize) == 0)
+            entry.ParseLine(line, object);
+    }
 }
 
 std::size_t TFLSet::bucketOf(std::string_view key, std::size_t bucketCount) {

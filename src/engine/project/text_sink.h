@@ -17,10 +17,14 @@ public:
     TextSink& operator=(const TextSink&) = delete;
 
     void Append(const char* text, std::size_t size) {
-        if (size > m_capacity - m_size)
+        // One test on the usual path: for an empty piece size - 1 wraps around, so it
+        // goes the slow way too (an empty text may have no storage to copy from).
+        if (size - 1 >= m_capacity - m_size) {
+            if (size == 0)
+                return;
             grow(size);
-        if (size > 0)
-            std::memcpy(m_data.get() + m_size, text, size);
+        }
+        std::memcpy(m_data.get() + m_size, text, size);
         m_size += size;
     }
     void Append(std::string_view text) { Append(text.data(), text.size()); }

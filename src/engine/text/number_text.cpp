@@ -1,5 +1,6 @@
 #include "number_text.h"
 
+#include <array>
 #include <atomic>
 #include <charconv>
 #include <cmath>
@@ -18,14 +19,20 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// The value of each hex digit, -1 for every other byte: one look-up per character
+// instead of three range tests.
+constexpr auto kHexValues = [] {
+    std::array<int8_t, 256> values{};
+    for (int c = 0; c < 256; ++c)
+        values[c] = c >= '0' && c <= '9'   ? static_cast<int8_t>(c - '0')
+                    : c >= 'a' && c <= 'f' ? static_cast<int8_t>(c - 'a' + 10)
+                    : c >= 'A' && c <= 'F' ? static_cast<int8_t>(c - 'A' + 10)
+                                           : int8_t{-1};
+    return values;
+}();
+
 int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    return kHexValues[static_cast<unsigned char>(c)];
 }
 } // namespace
 
