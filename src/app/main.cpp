@@ -49,9 +49,9 @@ int exportImage(gaugix::TMainForm& window, gaugix::AppContext& context,
     QApplication::processEvents();
     context.Terminal.DisplayTick();
     QApplication::processEvents();
-    if (!gaugix::SaveDashboardImage(window, commandLine.imageFile)) {
-        std::fprintf(stderr, "gaugix: %s kann nicht geschrieben werden.\n",
-                     commandLine.imageFile.toLocal8Bit().constData());
+    const QString failure = gaugix::SaveDashboardImage(window, commandLine.imageFile);
+    if (!failure.isEmpty()) {
+        std::fprintf(stderr, "gaugix: %s\n", failure.toLocal8Bit().constData());
         return 1;
     }
     return 0;

@@ -11,6 +11,7 @@
 #include "properties/ee_layout_entries.h"
 #include "properties/ee_listing.h"
 #include "properties/ee_text_entries.h"
+#include "text/file_error_text.h"
 #include "text_measure.h"
 
 #include <QDateTime>
@@ -88,6 +89,8 @@ void TGXFileRec::SetValue(double value) {
 void TGXFileRec::UpdateDisplay() {
     // NeedsRedraw stays set: once values arrive, every tick writes out.
     m_file.WriteOut();
+    if (m_file.Fault() != m_shownFault)
+        showFault();
 }
 
 void TGXFileRec::ResetValue() {
@@ -101,35 +104,47 @@ std::string TGXFileRec::RecordingPath() const {
 }
 
 void TGXFileRec::StreamStart() {
-    showOpenFailure(!m_file.Open(RecordingPath(), connectDateTime()));
+    m_openedPath = RecordingPath();
+    m_file.Open(m_openedPath, connectDateTime());
+    showFault();
 }
 
 void TGXFileRec::StreamStop() {
     m_file.Close();
+    if (m_file.Fault() != m_shownFault)
+        showFault();
 }
 
-// A recording that cannot start would otherwise go unnoticed until the user looks
-// for the file: the recorder shows itself in red on the canvas, without a box that
-// would stop the connection, until a connect opens the file again.
-void TGXFileRec::showOpenFailure(bool failed) {
-    if (failed == m_openFailed) {
-        if (failed)
-            show();
-        return;
+// A recording that cannot start or goes on with gaps would otherwise go unnoticed
+// until the user looks at the file: the recorder shows itself in red on the canvas,
+// with the reason as its tooltip and without a box that would stop the connection,
+// until a connect opens and writes the file again.
+void TGXFileRec::showFault() {
+    const RecorderFault fault = m_file.Fault();
+    if (fault != RecorderFault::None) {
+        const QString path = QString::fromStdString(m_openedPath);
+        const QString reason = QString::fromStdString(FileErrorText(m_file.FaultError()));
+        setToolTip(
+            fault == RecorderFault::Open
+                ? QStringLiteral("Die Datei %1 kann nicht geöffnet werden: %2.").arg(path, reason)
+                : QStringLiteral("In die Datei %1 kann nicht geschrieben werden: %2. Es "
+                                 "fehlen Werte; was danach kam, steht in der Datei nach "
+                                 "einer Zeile \"---\".")
+                      .arg(path, reason));
+        show();
     }
-    m_openFailed = failed;
-    if (failed) {
+    if (fault == m_shownFault)
+        return;
+    if (m_shownFault == RecorderFault::None) {
         m_backgroundBeforeFailure = GetBckGndColor();
         Frame()->SetBrushColor(kCompileInvalidColor);
         SetTextColor(m_fileLabel, kFailureTextColor);
-        setToolTip(QStringLiteral("Die Datei %1 kann nicht geöffnet werden.")
-                       .arg(QString::fromStdString(RecordingPath())));
-        show();
-    } else {
+    } else if (fault == RecorderFault::None) {
         Frame()->SetBrushColor(m_backgroundBeforeFailure);
         SetTextColor(m_fileLabel, 0x000000);
         setToolTip(QString());
     }
+    m_shownFault = fault;
 }
 
 void TGXFileRec::UpdateCaption() {

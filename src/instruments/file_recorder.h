@@ -1,7 +1,7 @@
 // The file recorder: writes every value of its input expression to a text file
 // while connected, one line per value with an optional running number and time
 // stamp. It works unseen: only editing and the compile state show it, and a file
-// that could not be opened on connect.
+// that could not be opened on connect or written while connected.
 #pragma once
 
 #include "elements/gx_element.h"
@@ -52,14 +52,16 @@ public:
 
     // The file the next connect writes to.
     std::string RecordingPath() const;
-    // The last connect could not open the file; shown until the next one can.
-    bool OpenFailed() const { return m_openFailed; }
+    // What went wrong with the file since the last connect, shown on the canvas
+    // until a connect opens and writes it again.
+    RecorderFault Fault() const { return m_shownFault; }
+    bool OpenFailed() const { return m_shownFault == RecorderFault::Open; }
     QLabel* CaptionLabel() const { return m_captionLabel; }
     QLabel* FileLabel() const { return m_fileLabel; }
 
 private:
     void showFileName();
-    void showOpenFailure(bool failed);
+    void showFault();
 
     QLabel* m_captionLabel = nullptr;
     QLabel* m_fileLabel = nullptr;
@@ -67,7 +69,8 @@ private:
     int m_fileNameWidth = 0; // measured when the name changes, not at every resize
     bool m_showSource = true;
     bool m_showDenom = true;
-    bool m_openFailed = false;
+    RecorderFault m_shownFault = RecorderFault::None;
+    std::string m_openedPath; // the file of the last connect, for the fault's text
     uint32_t m_backgroundBeforeFailure = 0xC0C0C0;
     RecorderFile m_file;
 

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace gaugix {
 
 TEEEZeichenfeld::TEEEZeichenfeld(const QString& caption, TextGetter getter, TextSetter setter)
@@ -49,8 +51,14 @@ TEEEZeichenUAuswahl::TEEEZeichenUAuswahl(const QString& caption, const QString& 
 }
 
 void TEEEZeichenUAuswahl::SetCaptions(const QString& caption, const QString& checkCaption) {
+    // The labels were sized for the kind's own words; a longer name would be cut off.
     m_caption->setText(caption);
+    m_caption->adjustSize();
     m_checkBox->setText(checkCaption);
+    const QRect box = m_checkBox->geometry();
+    m_checkBox->resize(
+        std::max(box.width(), std::min(m_checkBox->sizeHint().width(), kWidth - box.left())),
+        box.height());
 }
 
 void TEEEZeichenUAuswahl::Update(TGXElement& element) {

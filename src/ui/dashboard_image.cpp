@@ -2,12 +2,31 @@
 
 #include "file_handling.h"
 #include "main_form.h"
+#include "project/atomic_file_writer.h"
 #include "run_sheet.h"
+#include "text/file_error_text.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QPixmap>
 
 namespace gaugix {
+
+namespace {
+
+// The PNG library refuses wider or higher pictures unless told otherwise.
+constexpr int kPngSideLimit = 1'000'000;
+
+QString failure(const QString& fileName, const QString& reason) {
+    return QStringLiteral("Fehler beim Speichern des Bildes %1: %2.").arg(fileName, reason);
+}
+
+QString sizeText(const QSize& size) {
+    return QStringLiteral("%1 × %2 Pixel").arg(size.width()).arg(size.height());
+}
+
+} // namespace
 
 QImage RenderDashboard(const TMainForm& form) {
     if (form.RunSheet == nullptr)
@@ -18,9 +37,32 @@ QImage RenderDashboard(const TMainForm& form) {
     return canvas->grab(canvas->rect()).toImage();
 }
 
-bool SaveDashboardImage(const TMainForm& form, const QString& fileName) {
-    const QImage image = RenderDashboard(form);
-    return !image.isNull() && image.save(fileName, "PNG");
+QString WriteImageFile(const QImage& image, const QString& fileName) {
+    if (image.isNull())
+        return failure(fileName, QStringLiteral("Das Bild kann nicht erzeugt werden"));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter encoder(&buffer, "PNG");
+    if (!encoder.write(image)) {
+        if (image.width() > kPngSideLimit || image.height() > kPngSideLimit)
+            return failure(fileName, QStringLiteral("Das Bild ist mit %1 zu groß für PNG "
+                                                    "(höchstens %2 Pixel je Seite)")
+                                         .arg(sizeText(image.size()))
+                                         .arg(kPngSideLimit));
+        return failure(fileName, QStringLiteral("Das Bild (%1) kann nicht als PNG kodiert "
+                                                "werden: %2")
+                                     .arg(sizeText(image.size()), encoder.errorString()));
+    }
+    AtomicFileWriter writer;
+    if (!writer.Open(fileName.toStdString()) ||
+        !writer.Commit(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+        return failure(fileName, QString::fromStdString(FileErrorText(writer.Error())));
+    return {};
+}
+
+QString SaveDashboardImage(const TMainForm& form, const QString& fileName) {
+    return WriteImageFile(RenderDashboard(form), fileName);
 }
 
 void ExportDashboardImage(TMainForm& form) {
@@ -36,8 +78,9 @@ void ExportDashboardImage(TMainForm& form) {
         return;
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += QStringLiteral(".png");
-    if (!SaveDashboardImage(form, fileName))
-        hooks.Message(&form, QStringLiteral("Fehler beim Speichern des Bildes."));
+    const QString message = SaveDashboardImage(form, fileName);
+    if (!message.isEmpty())
+        hooks.Message(&form, message);
 }
 
 } // namespace gaugix

@@ -108,6 +108,13 @@ TEST(CommandLineTest, ExportPngRendersTheProjectWithoutADisplay) {
     const ProgramRun unwritable = runGaugix(
         {QStringLiteral("--export-png"), dir.filePath(QStringLiteral("kein/bild.png")), project});
     EXPECT_EQ(unwritable.exitCode, 1);
+    EXPECT_TRUE(unwritable.err.contains(QStringLiteral("Der Ordner existiert nicht")))
+        << unwritable.err.toStdString();
+    const ProgramRun device =
+        runGaugix({QStringLiteral("--export-png"), QStringLiteral("/dev/full"), project});
+    EXPECT_EQ(device.exitCode, 1);
+    EXPECT_TRUE(device.err.contains(QStringLiteral("/dev/full: Keine gewöhnliche Datei")))
+        << device.err.toStdString();
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace gaugix {
 namespace {
@@ -99,6 +101,66 @@ TEST_P(SeparatorTest, RealTextsReadBackExactlyWithin15Digits) {
         double back = 0;
         ASSERT_TRUE(TextToReal(RealToText(v), back)) << RealToText(v);
         EXPECT_NEAR(back, v, std::abs(v) * 1e-14);
+    }
+}
+
+TEST_P(SeparatorTest, ExactRealTextHasTheDigitsTheDoubleNeedsAndNoMore) {
+    struct Case {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {12.3, "12,3"},
+        {13.0, "13"},
+        {-20.5, "-20,5"},
+        {0.1 + 0.2, "0,30000000000000004"},
+        {123456.78901234567, "123456,78901234567"},
+        {1.0 / 3.0, "0,3333333333333333"},
+        {1e14, "100000000000000"},
+        {1e15, "1E15"},
+        {0.00001, "0,00001"},
+        {-1.5e-7, "-1,5E-7"},
+        {5e-324, "5E-324"},
+        {-1.7976931348623157e308, "-1,7976931348623157E308"},
+        {NAN, "NaN"},
+        {-INFINITY, "-Inf"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ExactRealToText(c.value), sep(c.text)) << c.text;
+}
+
+// Doubles from every range of exponents read back bit for bit, and one significant
+// digit fewer would not be enough.
+TEST_P(SeparatorTest, ExactRealTextReadsBackAsTheSameDouble) {
+    uint64_t state = 0x9E3779B97F4A7C15u;
+    for (int i = 0; i < 20'000; ++i) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        double value = 0;
+        std::memcpy(&value, &state, sizeof value);
+        if (!std::isfinite(value))
+            continue;
+        const std::string text = ExactRealToText(value);
+        double back = 0;
+        ASSERT_TRUE(TextToReal(text, back)) << text;
+        ASSERT_EQ(back, value) << text;
+        // Significant digits: those of the mantissa without leading or trailing zeros.
+        std::string mantissa;
+        for (char c : text.substr(0, text.find('E')))
+            if (c >= '0' && c <= '9')
+                mantissa += c;
+        mantissa.erase(0, mantissa.find_first_not_of('0'));
+        mantissa.erase(mantissa.find_last_not_of('0') + 1);
+        const int digits = static_cast<int>(mantissa.size());
+        if (digits > 1) {
+            char shorter[40];
+            auto [end, ec] = std::to_chars(shorter, shorter + sizeof shorter, value,
+                                           std::chars_format::scientific, digits - 2);
+            double rounded = 0;
+            std::from_chars(shorter, end, rounded);
+            ASSERT_NE(rounded, value) << text << " has a digit too many";
+        }
     }
 }
 

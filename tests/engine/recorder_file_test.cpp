@@ -1,23 +1,36 @@
 // The file recorder's file: layout, reconnects, resets, the 100-sample limit per
-// tick, and the double buffer under a concurrent writer.
+// tick, files that are no plain files, a disk that fills and empties while
+// recording, and the double buffer under a concurrent writer.
 #include "recorder/recorder_file.h"
+#include "text/file_error_text.h"
 #include "text/number_text.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sched.h>
 #include <sstream>
 #include <string>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace gaugix {
 namespace {
 
 int64_t g_nowMs = 0;
+// A value the device sends the moment the connect reads the clock.
+RecorderFile* g_arrivesAtConnect = nullptr;
 int64_t testClock() {
+    if (RecorderFile* recorder = std::exchange(g_arrivesAtConnect, nullptr))
+        recorder->Store(42);
     return g_nowMs;
 }
 
@@ -92,6 +105,44 @@ TEST_F(RecorderFileTest, LineLayoutFollowsTheOptions) {
     EXPECT_EQ(RecorderFile::FormatLine({false, false, true}, 1, 3'600'000, 0), "3600,00 0");
 }
 
+// A value is written as the shortest text that reads back as the same double, not
+// rounded to what a display would show.
+TEST_F(RecorderFileTest, ValuesAreWrittenExactly) {
+    SetDecimalSeparator(',');
+    struct Case {
+        double value;
+        const char* line;
+    } cases[] = {
+        {0.1 + 0.2, "0,30000000000000004"},
+        {123456.78901234567, "123456,78901234567"},
+        {12.3, "12,3"},
+        {-1e-7, "-1E-7"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RecorderFile::FormatLine({false, false, false}, 1, 0, c.value), c.line);
+}
+
+// A board that streams from the first moment: what arrives while the file is being
+// opened counts from the connect like everything after it.
+TEST_F(RecorderFileTest, AValueArrivingDuringTheConnectCountsFromTheConnect) {
+    recorder.Format = {false, true, true};
+    recorder.Store(1); // before the connect: not part of the recording
+    g_nowMs += 5000;
+    g_arrivesAtConnect = &recorder;
+    ASSERT_TRUE(recorder.Open(path, "x"));
+    EXPECT_EQ(g_arrivesAtConnect, nullptr) << "the connect reads the clock";
+    g_nowMs += 470;
+    recorder.Store(2);
+    recorder.Close();
+    g_nowMs += 60'000;
+    g_arrivesAtConnect = &recorder;
+    ASSERT_TRUE(recorder.Open(path, "y"));
+    g_nowMs += 30;
+    recorder.Close();
+    EXPECT_EQ(readLines(path), (std::vector<std::string>{"--- x ---", "1 0,00 42", "2 0,47 2",
+                                                         "--- y ---", "3 0,47 42"}));
+}
+
 TEST_F(RecorderFileTest, AReconnectAppendsWithNumbersAndTimesGoingOn) {
     recorder.Format = {false, true, true};
     record({{100, 1}, {200, 2}, {300, 3}});
@@ -145,6 +196,113 @@ TEST_F(RecorderFileTest, AFileThatCannotBeOpenedTakesNothing) {
     recorder.WriteOut();
     recorder.Close();
     EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST_F(RecorderFileTest, OnlyPlainFilesAreOpened) {
+    const std::string fifo = (dir / "pipe").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // With a reader the pipe would take the lines; without one, opening it for
+    // writing would wait for a reader forever.
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    for (const std::string& name : {fifo, std::string("/dev/full"), dir.string()}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(recorder.Open(name, "x"));
+        EXPECT_FALSE(recorder.IsOpen());
+        EXPECT_EQ(recorder.Fault(), RecorderFault::Open);
+        EXPECT_EQ(recorder.FaultError(), kNotAPlainFile);
+    }
+    char byte = 0;
+    EXPECT_EQ(::read(reader, &byte, 1), 0) << "nothing went into the pipe";
+    ::close(reader);
+    EXPECT_FALSE(recorder.Open(fifo, "x"));
+
+    EXPECT_FALSE(recorder.Open((dir / "fehlt" / "x.dat").string(), "x"));
+    EXPECT_EQ(recorder.FaultError(), ENOENT);
+    ASSERT_TRUE(recorder.Open(path, "x")) << "a file that does not exist yet is made";
+    EXPECT_EQ(recorder.Fault(), RecorderFault::None);
+}
+
+// A small disk of our own: a tmpfs in a mount namespace of this process alone.
+class RecorderFullDiskTest : public RecorderFileTest {
+protected:
+    void SetUp() override {
+        RecorderFileTest::SetUp();
+        static const bool ownNamespace =
+            ::unshare(CLONE_NEWNS) == 0 &&
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        mounted = ownNamespace && ::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") == 0;
+        if (!mounted)
+            GTEST_SKIP() << "cannot mount a tmpfs here (needs root)";
+        path = (dir / "werte.txt").string();
+    }
+    void TearDown() override {
+        if (mounted)
+            ::umount2(dir.c_str(), MNT_DETACH);
+        RecorderFileTest::TearDown();
+    }
+    void fillDisk() {
+        std::ofstream filler(dir / "filler", std::ios::binary);
+        const std::string block(512, 'f');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())))
+            filler.flush();
+    }
+    bool mounted = false;
+};
+
+// The disk fills while recording and room comes back: the failure is reported,
+// samples that found no room are missing, and every line in the file is whole, with
+// a "---" line where the missing ones would be.
+TEST_F(RecorderFullDiskTest, AFullDiskIsReportedAndLeavesOnlyWholeLines) {
+    recorder.Format = {false, true, true};
+    ASSERT_TRUE(recorder.Open(path, "x"));
+    fillDisk();
+    int value = 0;
+    // The file's last page still has room: ticks succeed until it is full.
+    for (int tick = 0; tick < 200 && recorder.Fault() == RecorderFault::None; ++tick) {
+        for (int i = 0; i < 100; ++i)
+            recorder.Store(-1230.125 + ++value);
+        g_nowMs += 400;
+        recorder.WriteOut();
+    }
+    ASSERT_EQ(recorder.Fault(), RecorderFault::Write);
+    EXPECT_EQ(recorder.FaultError(), ENOSPC);
+    EXPECT_EQ(FileErrorText(recorder.FaultError()), "Kein Speicherplatz mehr auf dem Datenträger");
+    recorder.Store(1); // still full
+    recorder.WriteOut();
+    std::filesystem::remove(dir / "filler");
+    recorder.Store(2);
+    recorder.Store(3);
+    recorder.Close();
+    EXPECT_EQ(recorder.Fault(), RecorderFault::Write) << "until the next connect";
+
+    const auto lines = readLines(path);
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "--- x ---");
+    const std::size_t gap = lines.size() - 3;
+    EXPECT_EQ(lines[gap], "---");
+    int previous = 0;
+    for (std::size_t i = 1; i < gap; ++i) {
+        int number = 0;
+        char seconds[16];
+        double sample = 0;
+        ASSERT_EQ(std::sscanf(lines[i].c_str(), "%d %15s %lf", &number, seconds, &sample), 3)
+            << lines[i];
+        ASSERT_EQ(number, previous + 1) << lines[i];
+        ASSERT_EQ(lines[i], RecorderFile::FormatLine(recorder.Format, number,
+                                                     (number - 1) / 100 * 400, -1230.125 + number))
+            << "line " << i;
+        previous = number;
+    }
+    EXPECT_GT(previous, 0);
+    EXPECT_EQ(lines[gap + 1].substr(lines[gap + 1].size() - 2), " 2");
+    EXPECT_EQ(lines[gap + 2].substr(lines[gap + 2].size() - 2), " 3");
+
+    // The next connect starts without a fault and appends after a whole line.
+    ASSERT_TRUE(recorder.Open(path, "y"));
+    EXPECT_EQ(recorder.Fault(), RecorderFault::None);
+    recorder.Close();
+    EXPECT_EQ(readLines(path).back(), "--- y ---");
 }
 
 TEST(RecorderPathTest, BareNamesLiveInTheProjectDirectory) {

@@ -7,9 +7,12 @@
 
 #include <QLabel>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace gaugix::testing {
@@ -170,6 +173,67 @@ TEST_F(FileRecorderTest, AFileThatCannotBeOpenedShowsOnTheCanvas) {
     EXPECT_EQ(recorder->Frame()->BrushColor(), 0xC0C0C0u);
     recorder->StreamStop();
     EXPECT_TRUE(std::filesystem::exists(dir + "werte.txt"));
+}
+
+// A write refused while connected (here by a file size limit, as a full disk would)
+// shows like an open failure, with the reason; the line it cut short is taken back,
+// and what follows once room returns comes after a "---" line.
+TEST_F(FileRecorderTest, AFailedWriteShowsOnTheCanvasAndLeavesWholeLines) {
+    recorder->SetSource("#5");
+    recorder->SetFileName("werte.txt");
+    elements.BuildDependencies(terminal);
+    recorder->hide(); // as on the run page
+    recorder->StreamStart();
+    receive("#5F1;");
+    elements.RedrawDisplayElements();
+    ASSERT_EQ(recorder->Fault(), RecorderFault::None);
+    EXPECT_FALSE(recorder->isVisible());
+
+    const auto size = std::filesystem::file_size(dir + "werte.txt");
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit unlimited = limit;
+    limit.rlim_cur = size + 3; // room for "2 1" of the next line only
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    receive("#5F123456;");
+    elements.RedrawDisplayElements();
+    ::setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(recorder->Fault(), RecorderFault::Write);
+    EXPECT_TRUE(recorder->isVisible());
+    EXPECT_EQ(recorder->Frame()->BrushColor(), kCompileInvalidColor);
+    EXPECT_TRUE(recorder->toolTip().contains(QString::fromStdString(dir + "werte.txt")));
+    EXPECT_TRUE(recorder->toolTip().contains(QStringLiteral("Die Datei ist zu groß")))
+        << recorder->toolTip().toStdString();
+
+    receive("#5F7;");
+    elements.RedrawDisplayElements();
+    recorder->StreamStop();
+    EXPECT_EQ(recorder->Fault(), RecorderFault::Write) << "the gap stays reported";
+    const auto lines = readLines(dir + "werte.txt");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()),
+              (std::vector<std::string>{"1 1", "---", "3 7"}));
+
+    recorder->StreamStart();
+    EXPECT_EQ(recorder->Fault(), RecorderFault::None);
+    EXPECT_EQ(recorder->Frame()->BrushColor(), 0xC0C0C0u);
+    EXPECT_TRUE(recorder->toolTip().isEmpty());
+    recorder->StreamStop();
+}
+
+// A pipe named as the recording file neither stops the connect nor takes the values.
+TEST_F(FileRecorderTest, APipeIsRefusedWithoutWaitingForAReader) {
+    const std::string pipe = dir + "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    recorder->SetFileName(pipe);
+    recorder->StreamStart(); // would wait for a reader forever if it opened the pipe
+    EXPECT_TRUE(recorder->OpenFailed());
+    EXPECT_TRUE(recorder->toolTip().contains(QStringLiteral("Keine gewöhnliche Datei")))
+        << recorder->toolTip().toStdString();
+    recorder->StreamStop();
 }
 
 } // namespace

@@ -486,6 +486,34 @@ TEST_F(MultiTimeChartTest, ListingHasTheRowsInOrder) {
     EXPECT_TRUE(multi->GetActive(2));
 }
 
+// A row named by its instrument shows the whole name: the inputs read "Eingang
+// Kanal 1" to "Eingang Kanal 4" on the screen, not the kind's shorter "Eingang".
+TEST_F(MultiTimeChartTest, RenamedRowsShowTheirWholeCaption) {
+    TPropertyEditor::ShowElement(multi);
+    TEEListing* listing = TPropertyEditor::Listing(kMultiTimeChart);
+    for (int row = 3; row <= 6; ++row) {
+        auto* entry = dynamic_cast<TEEEZeichenUAuswahl*>(listing->Entries[row]);
+        ASSERT_NE(entry, nullptr);
+        QLabel* caption = nullptr;
+        for (QLabel* label : entry->findChildren<QLabel*>())
+            if (label->text().startsWith(QStringLiteral("Eingang")))
+                caption = label;
+        ASSERT_NE(caption, nullptr);
+        SCOPED_TRACE(caption->text().toStdString());
+        EXPECT_GE(caption->width(), caption->sizeHint().width());
+        EXPECT_GE(entry->CheckBox()->width(), entry->CheckBox()->sizeHint().width());
+        // Ink right of where "Eingang" ends: the channel number is drawn.
+        const QImage pixels = caption->grab().toImage();
+        int rightmostInk = -1;
+        for (int x = 0; x < pixels.width(); ++x)
+            for (int y = 0; y < pixels.height(); ++y)
+                if (pixels.pixelColor(x, y).lightness() < 128)
+                    rightmostInk = x;
+        EXPECT_GT(rightmostInk,
+                  caption->fontMetrics().horizontalAdvance(QStringLiteral("Eingang K")));
+    }
+}
+
 TEST_F(MultiTimeChartTest, SectionIsWrittenInKeyOrderAndReadsBackTheSame) {
     EXPECT_EQ(SaveAll(),
               "GXMULTITIMECHART\r\ndenom \"\"\r\nsource1 \"#5\"\r\nsource2 \"#5+2\"\r\n"

@@ -1,5 +1,6 @@
 #include "atomic_file_writer.h"
 
+#include "text/file_error_text.h"
 #include "utf8_path.h"
 
 #include <algorithm>
@@ -87,6 +88,7 @@ AtomicFileWriter::~AtomicFileWriter() {
 }
 
 bool AtomicFileWriter::Open(std::string_view utf8FileName) {
+    m_error = EINVAL;
     if (m_open || utf8FileName.empty())
         return false;
     std::error_code error;
@@ -100,18 +102,23 @@ bool AtomicFileWriter::Open(std::string_view utf8FileName) {
     fs::file_status status = fs::status(m_target, error);
     const bool exists = fs::exists(status);
     if (exists) {
-        if (!fs::is_regular_file(status))
+        if (!fs::is_regular_file(status)) {
+            m_error = kNotAPlainFile;
             return false;
+        }
         // Opened without O_TRUNC or O_CREAT, the file is neither created nor cut.
         m_targetFd = ::open(m_target.c_str(), O_RDWR | O_CLOEXEC);
         if (m_targetFd < 0) {
             int probe = ::open(m_target.c_str(), O_WRONLY | O_CLOEXEC);
-            if (probe < 0)
+            if (probe < 0) {
+                m_error = errno;
                 return false;
+            }
             ::close(probe);
         }
     }
     m_temporaryFd = createUniqueBeside(m_target, m_temporary);
+    m_error = m_temporaryFd >= 0 ? 0 : errno;
     if (m_temporaryFd >= 0) {
         if (exists)
             ::fchmod(m_temporaryFd, static_cast<mode_t>(status.permissions()) & 07777);
@@ -136,9 +143,14 @@ bool AtomicFileWriter::Commit(std::string_view contents) {
 
 bool AtomicFileWriter::commitTemporary(std::string_view contents) {
     const bool written = writeAll(m_temporaryFd, contents, 0) && ::fsync(m_temporaryFd) == 0;
+    m_error = written ? 0 : errno;
     const bool closed = ::close(m_temporaryFd) == 0;
+    if (written && !closed)
+        m_error = errno;
     m_temporaryFd = -1;
     if (!written || !closed || ::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+        if (m_error == 0)
+            m_error = errno;
         discardTemporary();
         return false;
     }
@@ -150,6 +162,7 @@ bool AtomicFileWriter::commitTemporary(std::string_view contents) {
 bool AtomicFileWriter::commitInPlace(std::string_view contents) {
     std::string old;
     if (!readAll(m_targetFd, old)) {
+        m_error = errno;
         closeTarget();
         return false;
     }
@@ -157,8 +170,10 @@ bool AtomicFileWriter::commitInPlace(std::string_view contents) {
     const auto newSize = static_cast<off_t>(contents.size());
     // Room for whichever is longer, so putting the old bytes back needs none either.
     const off_t reserve = std::max(oldSize, newSize);
-    bool ok = reserve == 0 || ::posix_fallocate(m_targetFd, 0, reserve) == 0;
+    const int reserved = reserve == 0 ? 0 : ::posix_fallocate(m_targetFd, 0, reserve);
+    bool ok = reserved == 0;
     if (!ok) {
+        m_error = reserved;
         // A refused reservation may still have grown the file; cut it back.
         ::ftruncate(m_targetFd, oldSize);
         closeTarget();
@@ -167,6 +182,7 @@ bool AtomicFileWriter::commitInPlace(std::string_view contents) {
     ok = writeAll(m_targetFd, contents, 0) && ::ftruncate(m_targetFd, newSize) == 0 &&
          ::fsync(m_targetFd) == 0;
     if (!ok) {
+        m_error = errno;
         writeAll(m_targetFd, old, 0);
         ::ftruncate(m_targetFd, oldSize);
         ::fsync(m_targetFd);

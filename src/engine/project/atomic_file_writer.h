@@ -30,6 +30,9 @@ public:
     // Writes the contents and puts them in place; false (target unchanged) on failure.
     bool Commit(std::string_view contents);
 
+    // Why Open or Commit failed: an errno value, or kNotAPlainFile (file_error_text.h).
+    int Error() const { return m_error; }
+
 private:
     bool commitTemporary(std::string_view contents);
     bool commitInPlace(std::string_view contents);
@@ -42,6 +45,7 @@ private:
     int m_targetFd = -1; // the existing target, read and write, for the in-place way
     bool m_inPlace = false;
     bool m_open = false;
+    int m_error = 0;
 };
 
 } // namespace gaugix

@@ -2,12 +2,16 @@
 // created anew and when appended to, the "---" line of each connection, and the
 // text of each sample line. Samples come in from a receive thread through the
 // double buffer; everything that touches the file runs on the GUI thread.
+//
+// Only plain files are opened, so a pipe or a device name can neither stop the
+// GUI thread nor swallow the recording. Every write is checked: a failed one is
+// reported, a line cut short by it is taken back, and what is written once room
+// returns starts after a "---" line, so every line in the file is whole.
 #pragma once
 
 #include "recorder/sample_double_buffer.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -17,6 +21,12 @@ struct RecorderFormat {
     bool Csv = false;       // ";" after every column, and a "sep=;" first line
     bool Numbering = true;  // the running sample number first
     bool Timestamp = false; // seconds since the recording's start, two decimals
+};
+
+enum class RecorderFault {
+    None,
+    Open,  // the last connect could not open the file
+    Write, // a write since the last connect failed; samples are missing
 };
 
 class RecorderFile {
@@ -41,13 +51,19 @@ public:
     void Close();
     // The next Open creates the file anew and numbering restarts.
     void Restart() { m_started = false; }
-    bool IsOpen() const { return m_file != nullptr; }
+    bool IsOpen() const { return m_fd >= 0; }
 
-    // Receive thread: no allocation, no file access.
-    void Store(double value) { m_buffer.Store(now() - m_startMs, value); }
+    // Receive thread: no allocation, no file access. The time is taken here and
+    // counted from the connect when written out, so a value that arrives while the
+    // connect is still opening the file gets its true time too.
+    void Store(double value) { m_buffer.Store(now(), value); }
     // GUI thread, every display tick: writes the waiting samples, or drops them
     // when no file is open.
     void WriteOut();
+
+    // What went wrong since the last connect, and why (FileErrorText's words).
+    RecorderFault Fault() const { return m_fault; }
+    int FaultError() const { return m_faultError; }
 
     // One sample line without its line end, numbers with the decimal separator.
     static std::string FormatLine(const RecorderFormat& format, int64_t number, int64_t timeMs,
@@ -57,15 +73,22 @@ public:
 
 private:
     int64_t now() const;
-    void writeLine(std::string_view line);
+    bool openPlainFile(const std::string& path, bool append);
+    void appendLine(std::string_view line);
+    void writePending();
 
     Clock m_clock;
-    std::FILE* m_file = nullptr;
+    int m_fd = -1;
     SampleDoubleBuffer m_buffer;
+    std::string m_pending; // the lines of one tick, written with one call
     bool m_started = false;
+    bool m_gap = false; // lines were lost: the next write starts with "---"
+    RecorderFault m_fault = RecorderFault::None;
+    int m_faultError = 0;
     int64_t m_sampleNumber = 0;
     int64_t m_elapsedMs = 0;
-    std::atomic<int64_t> m_startMs{0};
+    int64_t m_connectMs = 0; // samples stored before it belong to no recording
+    int64_t m_startMs = 0;   // time 0 of the recording
 };
 
 } // namespace gaugix

@@ -9,7 +9,7 @@
 namespace gaugix {
 
 struct RecorderSample {
-    int64_t TimeMs = 0; // since the recording's time 0
+    int64_t TimeMs = 0; // the recorder clock when the value came in
     double Value = 0.0;
 };
 

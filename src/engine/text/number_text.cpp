@@ -166,33 +166,29 @@ std::string IntToText(int64_t value) {
     return std::string(buffer, end);
 }
 
-std::size_t RealToChars(double value, char* out) {
-    if (std::isnan(value)) {
-        std::memcpy(out, "NaN", 3);
-        return 3;
-    }
-    if (std::isinf(value)) {
-        if (value < 0) {
-            std::memcpy(out, "-Inf", 4);
-            return 4;
-        }
-        std::memcpy(out, "Inf", 3);
-        return 3;
-    }
+namespace {
+
+// NaN and the infinities in their own words; 0 when the value is finite.
+std::size_t specialRealToChars(double value, char* out) {
+    const char* text = std::isnan(value) ? "NaN" : value < 0 ? "-Inf" : "Inf";
+    if (std::isfinite(value))
+        return 0;
+    const std::size_t length = std::strlen(text);
+    std::memcpy(out, text, length);
+    return length;
+}
+
+// Lays out the scientific text d.ddde[+-]x (as to_chars writes it) in general form:
+// plain digits from 1E-5 up to below 1E15, "1,5E-7" outside, the decimal separator
+// in place of the point and no trailing zeros.
+std::size_t layOutScientific(const char* sci, const char* end, char* out) {
     std::size_t n = 0;
-    if (value == 0) {
-        out[n++] = '0';
-        return n;
-    }
-    // Fifteen significant digits as d.dddddddddddddde[+-]x, then laid out anew.
-    char sci[40];
-    auto [end, ec] = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, 14);
     const char* p = sci;
     if (*p == '-') {
         out[n++] = '-';
         ++p;
     }
-    char digits[16];
+    char digits[24];
     int digitCount = 0;
     for (; p < end && *p != 'e'; ++p)
         if (isDigit(*p))
@@ -210,7 +206,7 @@ std::size_t RealToChars(double value, char* out) {
                 out[n++] = digits[i];
         }
         out[n++] = 'E';
-        auto [e, ec2] = std::to_chars(out + n, out + kRealTextCapacity, exponent);
+        auto [e, ec] = std::to_chars(out + n, out + kRealTextCapacity, exponent);
         return static_cast<std::size_t>(e - out);
     }
     if (exponent < 0) {
@@ -230,6 +226,39 @@ std::size_t RealToChars(double value, char* out) {
             out[n++] = digits[i];
     }
     return n;
+}
+
+} // namespace
+
+std::size_t RealToChars(double value, char* out) {
+    if (std::size_t n = specialRealToChars(value, out))
+        return n;
+    if (value == 0) {
+        out[0] = '0';
+        return 1;
+    }
+    // Fifteen significant digits as d.dddddddddddddde[+-]x, then laid out anew.
+    char sci[40];
+    auto [end, ec] = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, 14);
+    return layOutScientific(sci, end, out);
+}
+
+std::size_t ExactRealToChars(double value, char* out) {
+    if (std::size_t n = specialRealToChars(value, out))
+        return n;
+    if (value == 0) {
+        out[0] = '0';
+        return 1;
+    }
+    // Without a precision, to_chars gives the fewest digits that read back exactly.
+    char sci[40];
+    auto [end, ec] = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific);
+    return layOutScientific(sci, end, out);
+}
+
+std::string ExactRealToText(double value) {
+    char buffer[kRealTextCapacity];
+    return std::string(buffer, ExactRealToChars(value, buffer));
 }
 
 std::string RealToText(double value) {

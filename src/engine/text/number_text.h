@@ -38,6 +38,12 @@ std::string RealToText(double value);
 constexpr std::size_t kRealTextCapacity = 32;
 std::size_t RealToChars(double value, char* buffer);
 
+// The same layout with as many significant digits as the double needs to read back
+// as itself, and no more (0.1 + 0.2 is "0,30000000000000004", 12.3 is "12,3"): for
+// texts that are data, such as recordings, rather than a display.
+std::string ExactRealToText(double value);
+std::size_t ExactRealToChars(double value, char* buffer);
+
 // Cuts (never rounds) the fraction after `decimals` characters, or with `fixed`
 // pads it with zeros to exactly `decimals`. In exponent form only the mantissa's
 // fraction is cut or padded, so the exponent always survives.
