@@ -102,14 +102,15 @@ int main(int argc, char* argv[]) {
         "Send a sine wave on channel CH, amplitude AMPL (100), period PERIOD_S seconds (5) "
         "(repeatable).",
         QStringLiteral("CH[:AMPL[:PERIOD_S]]"));
-    const QCommandLineOption rate(QStringLiteral("rate"), "Commands per second (10).",
+    const QCommandLineOption rate(QStringLiteral("rate"),
+                                  "Commands per second, 0.001 to 1000000 (10).",
                                   QStringLiteral("N"), QStringLiteral("10"));
     const QCommandLineOption count(QStringLiteral("count"), "Stop after sending N commands.",
                                    QStringLiteral("N"));
-    const QCommandLineOption duration(QStringLiteral("duration"), "Stop after S seconds.",
-                                      QStringLiteral("S"));
+    const QCommandLineOption duration(
+        QStringLiteral("duration"), "Stop after S seconds, at most 2147483.", QStringLiteral("S"));
     const QCommandLineOption batch(QStringLiteral("batch"),
-                                   "Commands per datagram or serial write (1).",
+                                   "Commands per datagram or serial write, 1 to 10000 (1).",
                                    QStringLiteral("K"), QStringLiteral("1"));
     const QCommandLineOption replay(
         QStringLiteral("replay"),
@@ -120,7 +121,8 @@ int main(int argc, char* argv[]) {
                                       "Channels of the --replay file's value columns, in "
                                       "order (5 by default for one column).",
                                       QStringLiteral("CH,CH,..."), QStringLiteral("5"));
-    const QCommandLineOption speed(QStringLiteral("speed"), "Replay N times faster (1).",
+    const QCommandLineOption speed(QStringLiteral("speed"),
+                                   "Replay N times faster, 0.001 to 1000000 (1).",
                                    QStringLiteral("N"), QStringLiteral("1"));
     parser.addOptions(
         {udp, serial, baud, send, sine, rate, count, duration, batch, replay, channels, speed});
