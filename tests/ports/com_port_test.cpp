@@ -239,6 +239,7 @@ TEST(ComPortAsUserTest, AUserWithoutRightsIsToldWhy) {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kDeviceForUserVariable), pty.GaugixSide);
+    environment.remove(QStringLiteral("GTEST_OUTPUT")); // a report the user may not write
     child.setProcessEnvironment(environment);
     const pid_t parent = ::getpid();
     // Between fork and exec: async-signal-safe calls only.
