@@ -1,5 +1,7 @@
 #include "com_port.h"
 
+#include "connect_failure.h"
+
 #include <QSerialPortInfo>
 
 namespace gaugix {
@@ -27,7 +29,10 @@ void TComPort::Connect() {
                                &m_lost};
     m_worker = new TComThread(m_settings, links);
     connect(m_worker, &TComThread::ErrorMessage, this, &TComPort::ErrorMessage);
-    Connected = m_thread.OpenWorker(m_worker);
+    Connected = m_thread.OpenWorker(m_worker, Failure);
+    // Recorded for a reconnect, which must find this very device again.
+    if (Connected)
+        m_device = ProbeDevice(m_settings.PortName);
 }
 
 void TComPort::StartReceiving() {
@@ -42,6 +47,8 @@ void TComPort::Disconnect() {
     Connected = false;
     m_thread.CloseWorker(m_worker);
     m_endedLost = m_lost.load();
+    if (m_endedLost)
+        Failure = SerialLostText(m_settings.PortName);
     m_lost.store(false); // a closed port is not a lost one
 }
 
@@ -55,10 +62,13 @@ void TComPort::Send(std::string_view text) {
 }
 
 QStringList TComPort::AvailablePorts() {
-    QStringList names;
+    // Adapters and boards on USB first (ttyUSB0, ttyACM0): what a user plugs in is
+    // what they want, more often than a built-in port.
+    QStringList usb;
+    QStringList others;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        names << info.portName();
-    return names;
+        (info.hasVendorIdentifier() ? usb : others) << info.portName();
+    return usb + others;
 }
 
 } // namespace gaugix

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "com_thread.h"
+#include "device_identity.h"
 #include "port_thread.h"
 #include "ports/port.h"
 #include "project/file_object.h"
@@ -32,6 +33,8 @@ public:
     // True when the last connection ended because the device went away; until the
     // next Connect.
     bool EndedLost() const { return m_endedLost; }
+    // What the name led to at the last successful Connect.
+    const DeviceIdentity& ConnectedDevice() const { return m_device; }
     // Try again once a second after the device went away (the interface sheet's
     // "Automatisch wieder verbinden").
     bool AutoReconnect() const { return m_autoReconnect; }
@@ -51,8 +54,8 @@ public:
     int32_t StopBits() const { return m_settings.StopBits; }
     void SetStopBits(int32_t code) { m_settings.StopBits = code; }
 
-    // The names of the serial ports present on this computer. Pseudo-terminals are not
-    // among them; a typed device path works all the same.
+    // The names of the serial ports present on this computer, USB devices first.
+    // Pseudo-terminals are not among them; a typed device path works all the same.
     static QStringList AvailablePorts();
 
     // The file set of the kind, once registered; every new port takes it as FileSet.
@@ -68,6 +71,7 @@ private:
     TComThread* m_worker = nullptr; // lives in m_thread while it runs
     std::atomic<bool> m_lost{false};
     bool m_endedLost = false;
+    DeviceIdentity m_device;
     bool m_autoReconnect = false;
 };
 

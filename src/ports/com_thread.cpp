@@ -1,5 +1,6 @@
 #include "com_thread.h"
 
+#include "connect_failure.h"
 #include "receive_handler.h"
 #include "serial_error_policy.h"
 
@@ -53,8 +54,17 @@ TComThread::TComThread(const ComSettings& settings, const ComThreadLinks& links)
 bool TComThread::Open() {
     m_serial = new QSerialPort(this);
     // A name without a path is looked up in /dev; a full path (a pty) is taken as it is.
-    m_serial->setPortName(QString::fromStdString(m_settings.PortName));
-    if (!m_serial->open(QIODevice::ReadWrite) || !configure()) {
+    const QString name = QString::fromStdString(m_settings.PortName);
+    m_serial->setPortName(name);
+    if (!m_serial->open(QIODevice::ReadWrite))
+        m_openFailure = SerialFailureText(
+            m_settings.PortName, ClassifySerialOpenError(m_serial->error(), SerialDevicePath(name)),
+            m_serial->errorString());
+    else if (!configure())
+        m_openFailure = SerialFailureText(m_settings.PortName, SerialOpenFailure::Settings);
+    else
+        m_openFailure.clear();
+    if (!m_openFailure.empty()) {
         delete m_serial;
         m_serial = nullptr;
         return false;

@@ -42,6 +42,8 @@ public:
     // Everything below runs in the port's thread.
     // Opens the line by name (or full device path) and applies the settings.
     bool Open();
+    // Why the last Open failed, naming the port.
+    const std::string& OpenFailure() const { return m_openFailure; }
     void StartReading();
     void Write(const QByteArray& bytes);
     // Drops a partly collected command and closes the line.
@@ -64,6 +66,7 @@ private:
     bool m_stopping = false;
     bool m_lost = false;
     ErrorBurst m_errorBurst;
+    std::string m_openFailure;
     char m_buffer[4096];
 };
 

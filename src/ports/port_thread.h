@@ -10,6 +10,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <string>
 
 namespace gaugix {
 
@@ -49,13 +50,17 @@ public:
 
     bool Running() const { return m_thread != nullptr; }
 
-    // What both port kinds do with their worker (Open, StartReading, Close). OpenWorker
-    // starts the thread with it and opens the line there; on failure nothing stays
-    // running and worker is forgotten.
-    template <class Worker> bool OpenWorker(Worker*& worker) {
+    // What both port kinds do with their worker (Open, OpenFailure, StartReading,
+    // Close). OpenWorker starts the thread with it and opens the line there; on failure
+    // `failure` says why, nothing stays running and worker is forgotten.
+    template <class Worker> bool OpenWorker(Worker*& worker, std::string& failure) {
         Start(worker);
         Worker* w = worker;
-        const bool opened = RunAndWait([w] { return w->Open(); });
+        const bool opened = RunAndWait([w, &failure] {
+            const bool ok = w->Open();
+            failure = ok ? std::string() : w->OpenFailure();
+            return ok;
+        });
         if (!opened) {
             Stop({});
             worker = nullptr;

@@ -16,7 +16,7 @@ void TUDPPort::Connect() {
         return;
     m_worker = new TUDPThread(
         m_settings, UdpThreadLinks{m_environment.Terminal, m_environment.Echo, &IsTerminalPort});
-    Connected = m_thread.OpenWorker(m_worker);
+    Connected = m_thread.OpenWorker(m_worker, Failure);
 }
 
 void TUDPPort::StartReceiving() {

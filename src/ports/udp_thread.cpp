@@ -1,5 +1,6 @@
 #include "udp_thread.h"
 
+#include "connect_failure.h"
 #include "protocol/command_framer.h"
 #include "receive_handler.h"
 #include "text/number_text.h"
@@ -44,11 +45,19 @@ TUDPThread::TUDPThread(const UdpSettings& settings, const UdpThreadLinks& links)
 TUDPThread::~TUDPThread() = default;
 
 bool TUDPThread::Open() {
+    m_openFailure.clear();
+    const UdpSettings& s = m_settings;
     QHostAddress local;
     quint16 localPort = 0;
-    if (!local.setAddress(QString::fromStdString(m_settings.LocalIp)) ||
-        !m_peer.setAddress(QString::fromStdString(m_settings.ClientIp)) ||
-        !toPort(m_settings.LocalPort, localPort) || !toPort(m_settings.ClientPort, m_peerPort))
+    if (!local.setAddress(QString::fromStdString(s.LocalIp)))
+        m_openFailure = UdpInvalidAddressText(s.LocalIp, s.LocalPort);
+    else if (!toPort(s.LocalPort, localPort))
+        m_openFailure = UdpInvalidPortText(s.LocalIp, s.LocalPort);
+    else if (!m_peer.setAddress(QString::fromStdString(s.ClientIp)))
+        m_openFailure = UdpInvalidAddressText(s.ClientIp, s.ClientPort);
+    else if (!toPort(s.ClientPort, m_peerPort))
+        m_openFailure = UdpInvalidPortText(s.ClientIp, s.ClientPort);
+    if (!m_openFailure.empty())
         return false;
     m_peerIPv4 = m_peer.toIPv4Address();
 
@@ -56,19 +65,22 @@ bool TUDPThread::Open() {
     // The device sits on the local network: a system proxy has no business here.
     m_socket->setProxy(QNetworkProxy::NoProxy);
     // Not shared: a port already taken by another program must fail the connect.
-    bool ok = m_socket->bind(local, localPort, QAbstractSocket::DontShareAddress);
-    if (ok) {
+    if (!m_socket->bind(local, localPort, QAbstractSocket::DontShareAddress)) {
+        m_openFailure = UdpFailureText(s, true, m_socket->error(), m_socket->errorString());
+    } else {
         m_socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption,
                                   kReceiveBufferBytes);
         // Connected, the system drops datagrams of other senders before we see them.
         m_socket->connectToHost(m_peer, m_peerPort, QIODevice::ReadWrite);
-        ok = m_socket->state() == QAbstractSocket::ConnectedState;
+        if (m_socket->state() != QAbstractSocket::ConnectedState)
+            m_openFailure = UdpFailureText(s, false, m_socket->error(), m_socket->errorString());
     }
-    if (!ok) {
+    if (!m_openFailure.empty()) {
         delete m_socket;
         m_socket = nullptr;
+        return false;
     }
-    return ok;
+    return true;
 }
 
 void TUDPThread::StartReading() {

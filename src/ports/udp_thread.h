@@ -42,6 +42,8 @@ public:
     // Everything below runs in the port's thread.
     // Binds to the local address and port and connects to the device.
     bool Open();
+    // Why the last Open failed, naming the address and port.
+    const std::string& OpenFailure() const { return m_openFailure; }
     void StartReading();
     // One datagram to the device, the text unchanged.
     void Write(const QByteArray& bytes);
@@ -63,6 +65,7 @@ private:
     QHostAddress m_sender;
     quint16 m_senderPort = 0;
     bool m_stopping = false;
+    std::string m_openFailure;
     std::unique_ptr<char[]> m_buffer; // holds the largest datagram there is
     // Batched reads: one slot of the largest size per datagram.
     std::unique_ptr<char[]> m_slots;

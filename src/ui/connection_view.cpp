@@ -1,6 +1,7 @@
 #include "connection_view.h"
 
 #include "app_context.h"
+#include "console_sheet.h"
 #include "elements/shape_widget.h"
 #include "main_form.h"
 #include "terminal_sheet.h"
@@ -28,6 +29,14 @@ void ConnectionView::ShowStatus(std::string_view text, uint32_t colour) {
     m_form.StatusLabel->setText(
         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     m_form.ConnectStatus3->SetBrushColor(colour);
+}
+
+void ConnectionView::ShowDisconnectReason(std::string_view reason) {
+    const QString text = QString::fromUtf8(reason.data(), static_cast<qsizetype>(reason.size()));
+    m_form.StatusLabel->setToolTip(text);
+    m_form.ConnectStatus3->setToolTip(text);
+    if (m_form.ConsoleSheet != nullptr)
+        m_form.ConsoleSheet->ShowReason(text);
 }
 
 void ConnectionView::ShowAlive(bool visible) {

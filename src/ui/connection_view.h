@@ -32,6 +32,8 @@ public:
     void ShowViewStates() override;
     void RedrawDisplayElements() override;
     void ShowRawLines(const std::vector<std::string>& lines) override;
+    // The status box's tooltip and the console page's reason line.
+    void ShowDisconnectReason(std::string_view reason) override;
 
     bool DisplayTimerActive() const { return m_displayTimer.isActive(); }
     bool LoopTimerActive() const { return m_loopTimer.isActive(); }

@@ -2,6 +2,7 @@
 
 #include "protocol/console_model.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -19,6 +20,11 @@ TConsoleSheet::TConsoleSheet(QWidget* sheetArea, TCons& cons) : QWidget(sheetAre
     Memo1 = new QPlainTextEdit(this);
     Memo1->setReadOnly(true);
     layout->addWidget(Memo1);
+    ReasonLine = new QLabel(this);
+    ReasonLine->setContentsMargins(4, 2, 4, 2);
+    ReasonLine->setTextFormat(Qt::PlainText);
+    ReasonLine->hide();
+    layout->addWidget(ReasonLine);
     m_poll.setInterval(kPollInterval);
     connect(&m_poll, &QTimer::timeout, this, [this] { Refresh(); });
 }
@@ -40,6 +46,12 @@ void TConsoleSheet::Refresh() {
 void TConsoleSheet::ScrollToEnd() {
     Memo1->moveCursor(QTextCursor::End);
     Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
+}
+
+void TConsoleSheet::ShowReason(const QString& reason) {
+    ReasonLine->setText(reason);
+    ReasonLine->setToolTip(reason); // a long device path may not fit
+    ReasonLine->setVisible(!reason.isEmpty());
 }
 
 void TConsoleSheet::showEvent(QShowEvent* event) {

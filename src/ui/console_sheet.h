@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class QLabel;
 class QPlainTextEdit;
 
 namespace gaugix {
@@ -19,10 +20,14 @@ public:
     TConsoleSheet(QWidget* sheetArea, TCons& cons);
 
     QPlainTextEdit* Memo1 = nullptr;
+    // One line under the text: why the ports are not connected; hidden when there is
+    // nothing to explain.
+    QLabel* ReasonLine = nullptr;
 
     // Copies the model's lines when they changed.
     void Refresh();
     void ScrollToEnd();
+    void ShowReason(const QString& reason);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -174,6 +174,10 @@ QWidget* TInterfaceSheet::buildSerialPage() {
         *row.Combo = addCombo(page, {100, top, 130, 24}, row.Editable, row.Items);
         top += 34;
     }
+    // As wide as the column allows; a longer device path shows whole in the tooltip.
+    ComboBoxPort->setGeometry(100, 44, 150, 24);
+    connect(ComboBoxPort, &QComboBox::editTextChanged, ComboBoxPort,
+            [this](const QString& text) { ComboBoxPort->setToolTip(text); });
     // Below the last row: trying again after the device went away.
     CheckBoxReconnect = new QCheckBox(QStringLiteral("Automatisch wieder verbinden"), page);
     CheckBoxReconnect->setGeometry(16, top + 2, 230, 24);
@@ -272,6 +276,19 @@ TGXPort* TInterfaceSheet::AddSerialPort() {
     auto* port = new TComPort(m_context.Ports, m_context.PortEnv); // the list owns it
     RefreshCaptions();
     SelectBox(boxOf(port));
+    return port;
+}
+
+TGXPort* TInterfaceSheet::AddPresentSerialPort() {
+    auto* port = static_cast<TComPort*>(AddSerialPort());
+    // A board plugged in is most likely the port wanted; without one, the default.
+    const QStringList present = ListSerialPorts ? ListSerialPorts() : QStringList();
+    if (!present.isEmpty()) {
+        port->SetPortName(present.front().toStdString());
+        ComPortSettingUpdate();
+        if (TPortBox* box = boxOf(port))
+            box->UpdateSummary();
+    }
     return port;
 }
 

@@ -65,6 +65,9 @@ public:
     void Init() {}
     // A new port with default settings at the end of the column, selected.
     TGXPort* AddSerialPort();
+    // "Serielle": a new serial port on the first port the system lists, or with the
+    // default name when it lists none; at the end of the column, selected.
+    TGXPort* AddPresentSerialPort();
     TGXPort* AddUdpPort();
 
     // Selects the box: its colour, the keyboard focus, its settings page filled.

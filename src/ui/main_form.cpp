@@ -80,7 +80,7 @@ TMainForm::TMainForm(AppContext& context) : QWidget(nullptr), m_context(context)
 
     Connection = new ConnectionView(*this, context);
     context.Terminal.SetObserver(Connection);
-    Reconnect = new ReconnectWatch(this, context);
+    Reconnect = new ReconnectWatch(this, context, *Connection);
     wireTools();
     resize(kDesignWidth, kDesignHeight);
 }
@@ -103,10 +103,12 @@ void TMainForm::buildTopRow() {
         QPixmap (*Picture)(int, const QColor&);
         const char* ToolTip;
     };
-    const IconPlace places[] = {{&IconButton1, 0, &icons::New, "Neues Projekt"},
-                                {&IconButton2, 30, &icons::Open, "Projekt öffnen"},
-                                {&IconButton3, 60, &icons::SaveAs, "Projekt speichern unter"},
-                                {&IconButton4, 90, &icons::Save, "Projekt speichern"}};
+    // The keys are those of KeyboardShortcuts.
+    const IconPlace places[] = {
+        {&IconButton1, 0, &icons::New, "Neues Projekt (Strg+N)"},
+        {&IconButton2, 30, &icons::Open, "Projekt öffnen (Strg+O)"},
+        {&IconButton3, 60, &icons::SaveAs, "Projekt speichern unter (Strg+Umschalt+S)"},
+        {&IconButton4, 90, &icons::Save, "Projekt speichern (Strg+S)"}};
     for (const IconPlace& setup : places) {
         auto* button = new TIconButton(this);
         button->SetAlpha(silver);
@@ -340,7 +342,7 @@ void TMainForm::AddInstrumentClick(int kind) {
 
 void TMainForm::BitBtnComClick() {
     if (InterfaceSheet)
-        InterfaceSheet->AddSerialPort();
+        InterfaceSheet->AddPresentSerialPort();
 }
 
 void TMainForm::BitBtnUDPClick() {

@@ -67,6 +67,7 @@ void TPBCom::UpdateSummary() {
                            .arg(QString::fromStdString(com->PortName()))
                            .arg(com->BaudRate()));
     InfoLabel->adjustSize();
+    setToolTip(InfoLabel->text()); // a long device path runs past the box
 }
 
 TPBUDP::TPBUDP(QWidget* parent, TGXPort* port)

@@ -2,28 +2,13 @@
 
 #include "app_context.h"
 #include "com_port.h"
-
-#include <QFileInfo>
-#include <QSerialPortInfo>
+#include "connect_failure.h"
+#include "protocol/connection_observer.h"
 
 namespace gaugix {
 
-namespace {
-
-// A device path as typed ("/dev/pts/3") or a name the system lists ("ttyUSB0").
-bool devicePresent(const QString& portName) {
-    if (portName.startsWith(QLatin1Char('/')))
-        return QFileInfo::exists(portName);
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        if (info.portName() == portName)
-            return true;
-    return QFileInfo::exists(QStringLiteral("/dev/") + portName);
-}
-
-} // namespace
-
-ReconnectWatch::ReconnectWatch(QObject* parent, AppContext& context)
-    : QObject(parent), m_context(context), DevicePresent(devicePresent) {
+ReconnectWatch::ReconnectWatch(QObject* parent, AppContext& context, ConnectionObserver& view)
+    : QObject(parent), Probe(ProbeDevice), m_context(context), m_view(view) {
     m_timer.setInterval(kRetryInterval);
     connect(&m_timer, &QTimer::timeout, this, &ReconnectWatch::Tick);
 }
@@ -49,15 +34,22 @@ void ReconnectWatch::Tick() {
         return;
     }
     // The connection has ended by itself: was it a device that asked for retries?
-    bool present = true;
+    bool allBack = true;
     bool lostWithOption = false;
+    std::string otherDevice;
     for (TGXPort* port : m_context.Ports.Ports()) {
         auto* serial = dynamic_cast<TComPort*>(port);
         if (serial == nullptr || !serial->AutoReconnect())
             continue;
         if (serial->EndedLost())
             lostWithOption = true;
-        present = present && DevicePresent(QString::fromStdString(serial->PortName()));
+        // Links are followed anew on every look.
+        const DeviceIdentity now = Probe(serial->PortName());
+        if (IsSameDevice(serial->ConnectedDevice(), now))
+            continue;
+        allBack = false;
+        if (now.Present && otherDevice.empty())
+            otherDevice = SerialOtherDeviceText(serial->PortName());
     }
     if (lostWithOption)
         m_retrying = true;
@@ -66,8 +58,12 @@ void ReconnectWatch::Tick() {
         UserDisconnected();
         return;
     }
-    if (present)
+    if (allBack) {
         m_context.Terminal.Connect();
+        return;
+    }
+    m_view.ShowDisconnectReason(otherDevice.empty() ? m_context.Ports.FailureReason()
+                                                    : otherDevice);
 }
 
 } // namespace gaugix

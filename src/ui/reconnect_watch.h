@@ -1,39 +1,46 @@
 // Reconnecting after a lost device, for serial ports with "Automatisch wieder
 // verbinden" on. The connection ends as always when the device goes away; then,
 // once a second and without a word, the watch looks for the device under the same
-// name and connects all ports again when it is back. It gives up only when the user
-// disconnects (or starts a new project).
+// name and connects all ports again when it is back. Only the lost device counts:
+// where the system reports an identity it must match, and a link left dangling by
+// the device must not lead to whatever takes its number next (another program's
+// pty). The watch gives up only when the user disconnects (or starts a new project).
 #pragma once
 
+#include "device_identity.h"
+
 #include <QObject>
-#include <QString>
 #include <QTimer>
 
 #include <functional>
+#include <string>
 
 namespace gaugix {
 
 struct AppContext;
+class ConnectionObserver;
 
 class ReconnectWatch : public QObject {
 public:
     static constexpr int kRetryInterval = 1000; // ms
 
-    ReconnectWatch(QObject* parent, AppContext& context);
+    // view shows why the ports stay disconnected while the watch waits.
+    ReconnectWatch(QObject* parent, AppContext& context, ConnectionObserver& view);
 
     // The user connected (and whether it worked) or disconnected.
     void UserConnected(bool connected);
     void UserDisconnected();
     bool Retrying() const { return m_retrying; }
 
-    // Whether the device of a port name is present (tests may replace it).
-    std::function<bool(const QString& portName)> DevicePresent;
+    // What a port name leads to now (tests may replace it).
+    std::function<DeviceIdentity(const std::string& portName)> Probe;
 
     // One look: runs once a second.
     void Tick();
 
 private:
     AppContext& m_context;
+    ConnectionObserver& m_view;
     QTimer m_timer;
     bool m_wanted = false;   // the user's last word was "Verbinden"
     bool m_retrying = false; // a device with the option went away meanwhile

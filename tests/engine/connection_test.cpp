@@ -32,11 +32,16 @@ public:
     void Connect() override {
         m_log.push_back(m_name + " connect");
         Connected = !failConnect;
+        if (failConnect)
+            Failure = m_name + ": belegt";
     }
     void Disconnect() override {
         m_log.push_back(m_name + " disconnect");
+        if (lost)
+            Failure = m_name + ": verloren";
         Connected = false;
         receiving = false;
+        lost = false;
     }
     void StartReceiving() override {
         m_log.push_back(m_name + " start");
@@ -98,8 +103,10 @@ public:
     }
     void RedrawDisplayElements() override { m_log.push_back("redraw"); }
     void ShowRawLines(const std::vector<std::string>& lines) override { rawLines = lines; }
+    void ShowDisconnectReason(std::string_view reason) override { reasons.emplace_back(reason); }
 
     bool aliveVisible = false;
+    std::vector<std::string> reasons;
     std::vector<uint32_t> aliveColours;
     std::vector<std::string> rawLines;
     std::function<void()> whilePending;
@@ -246,6 +253,55 @@ TEST_F(ConnectionTest, DisconnectClosesPortsThenShowsTheLastValues) {
         EXPECT_FALSE(observer.aliveVisible);
         terminal.SetPorts(nullptr);
         log.clear();
+    }
+}
+
+// The reason names the port that failed or went away; a later success or "Trennen"
+// takes it back, and a port that was not tried keeps no stale reason of its own.
+TEST_F(ConnectionTest, TheReasonNamesThePortThatFailedOrWentAway) {
+    FakePort& a = addPort("A");
+    FakePort& b = addPort("B");
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::string> reasons;
+    } steps[] = {
+        {"B fails",
+         [&] {
+             b.failConnect = true;
+             terminal.Connect();
+         },
+         {"B: belegt"}},
+        {"A fails, B untried",
+         [&] {
+             a.failConnect = true;
+             terminal.Connect();
+         },
+         {"A: belegt"}},
+        {"both work",
+         [&] {
+             a.failConnect = b.failConnect = false;
+             terminal.Connect();
+         },
+         {""}},
+        {"B goes away",
+         [&] {
+             b.lost = true;
+             terminal.LoopPass();
+         },
+         {"B: verloren"}},
+        {"Trennen after a new connect",
+         [&] {
+             terminal.Connect();
+             terminal.Disconnect();
+         },
+         {"", ""}},
+    };
+    for (Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        observer.reasons.clear();
+        step.act();
+        EXPECT_EQ(observer.reasons, step.reasons);
     }
 }
 

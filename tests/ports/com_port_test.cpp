@@ -3,9 +3,21 @@
 #include "ports/port_list.h"
 #include "serial_error_policy.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSerialPort>
+
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
+
 #include <fcntl.h>
+#include <grp.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -128,8 +140,59 @@ TEST_F(ComPortTest, ConnectingToAMissingDeviceFailsAndLeavesNoThread) {
         port->SetPortName(name);
         EXPECT_FALSE(ports.ConnectAll()) << name;
         EXPECT_FALSE(port->Connected) << name;
+        EXPECT_EQ(ports.FailureReason(), name + ": Gerät nicht gefunden");
         EXPECT_TRUE(ThreadsBackTo(baselineThreads)) << name;
     }
+}
+
+// A failed connect says why, naming the port; the next connect that works takes the
+// reason back.
+TEST_F(ComPortTest, AFailedConnectSaysWhy) {
+    const std::string name = pty.GaugixSide.toStdString();
+    QSerialPort otherProgram(pty.GaugixSide);
+    TComPort otherPort(ports, PortEnvironment{&terminal, &echo});
+    otherPort.SetPortName(name);
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::string failure;
+    } cases[] = {
+        {"the line open elsewhere", [&] { ASSERT_TRUE(otherProgram.open(QIODevice::ReadWrite)); },
+         name + ": Schnittstelle belegt"},
+        {"the line open by another port",
+         [&] {
+             otherProgram.close();
+             otherPort.Connect();
+             ASSERT_TRUE(otherPort.Connected);
+         },
+         name + ": Schnittstelle belegt"},
+        {"settings the line cannot take",
+         [&] {
+             otherPort.Disconnect();
+             port->SetDataBits(7);
+         },
+         name + ": Einstellungen werden nicht unterstützt"},
+        {"a link that leads nowhere",
+         [&] {
+             port->SetDataBits(8);
+             port->SetPortName(QDir::tempPath().toStdString() + "/gaugix-dangling-link");
+         },
+         QDir::tempPath().toStdString() + "/gaugix-dangling-link: Gerät nicht gefunden"},
+    };
+    QFile::link(QStringLiteral("/dev/gaugix-no-such-device"),
+                QDir::tempPath() + QStringLiteral("/gaugix-dangling-link"));
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        port->Connect();
+        EXPECT_FALSE(port->Connected);
+        EXPECT_EQ(port->Failure, c.failure);
+    }
+    QFile::remove(QDir::tempPath() + QStringLiteral("/gaugix-dangling-link"));
+    port->SetPortName(name);
+    port->Connect();
+    EXPECT_TRUE(port->Connected);
+    EXPECT_EQ(port->Failure, "");
 }
 
 TEST_F(ComPortTest, AVanishedDeviceMakesThePortLostWithoutAMessage) {
@@ -144,8 +207,60 @@ TEST_F(ComPortTest, AVanishedDeviceMakesThePortLostWithoutAMessage) {
     ports.DisconnectAll();
     EXPECT_FALSE(port->Connected);
     EXPECT_FALSE(port->IsLost());
+    EXPECT_EQ(ports.FailureReason(), port->PortName() + ": Verbindung zum Gerät verloren");
     EXPECT_TRUE(ThreadsBackTo(baselineThreads));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
+}
+
+constexpr const char* kDeviceForUserVariable = "GAUGIX_DEVICE_FOR_USER";
+
+// Runs only as the child of the test below, as an ordinary user: connects a port to
+// the device named in the variable and prints why that failed.
+TEST(ComPortAsUserTest, ConnectHelper) {
+    const QByteArray device = qgetenv(kDeviceForUserVariable);
+    if (device.isEmpty())
+        GTEST_SKIP() << "started by ComPortAsUserTest.AUserWithoutRightsIsToldWhy";
+    TTerminal terminal;
+    PortList ports;
+    auto* port = new TComPort(ports, PortEnvironment{&terminal, nullptr});
+    port->SetPortName(device.toStdString());
+    EXPECT_FALSE(ports.ConnectAll());
+    std::printf("failure=%s\n", ports.FailureReason().c_str());
+    std::fflush(stdout);
+}
+
+// Root may open any device, so an ordinary user (nobody, 65534) tries in a child.
+TEST(ComPortAsUserTest, AUserWithoutRightsIsToldWhy) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can start the test as another user";
+    PtyPair pty;
+    ASSERT_TRUE(pty.Start());
+    ASSERT_EQ(::chmod(pty.GaugixSide.toLocal8Bit().constData(), 0600), 0); // root's alone
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kDeviceForUserVariable), pty.GaugixSide);
+    environment.remove(QStringLiteral("GTEST_OUTPUT")); // a report the user may not write
+    child.setProcessEnvironment(environment);
+    const pid_t parent = ::getpid();
+    // Between fork and exec: async-signal-safe calls only.
+    child.setChildProcessModifier([parent] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent || ::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 ||
+            ::setuid(65534) != 0)
+            ::_exit(127);
+    });
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=ComPortAsUserTest.ConnectHelper")});
+    if (!child.waitForStarted(5000))
+        GTEST_SKIP() << "user 65534 cannot run the test program from here";
+    ASSERT_TRUE(child.waitForFinished(30000));
+    const QString output = QString::fromUtf8(child.readAllStandardOutput());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(
+        QStringLiteral("failure=%1: Zugriff verweigert (den Benutzer in die Gruppe dialout "
+                       "aufnehmen und neu anmelden)\n")
+            .arg(pty.GaugixSide)))
+        << output.toStdString();
 }
 
 TEST_F(ComPortTest, DisconnectWhileACommandIsHalfReadDropsIt) {

@@ -5,7 +5,9 @@
 #include "ports/port_list.h"
 #include "udp_port.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,70 @@ TEST_F(DevsimTest, OverASerialLineItStopsByItselfAfterCount) {
     ASSERT_TRUE(devsim.waitForFinished(5000)) << "gaugix-devsim did not stop after --count";
     EXPECT_EQ(devsim.exitCode(), 0) << devsim.readAllStandardError().toStdString();
     EXPECT_TRUE(WaitUntil([&] { return ChannelValue(terminal, 5) == 12.3; }));
+}
+
+// Numbers it cannot honour are refused at the start, with a message naming the
+// option and exit code 2: before, a duration beyond a timer's reach or a rate of nan
+// ran forever, and a value too long for a command was dropped without a word.
+TEST_F(DevsimTest, NumbersOutOfRangeAreRefused) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto recording = [&dir](const QByteArray& value) {
+        const QString path = dir.filePath(QStringLiteral("werte%1.csv").arg(value.size()));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("1;0,41;" + value + ";\n");
+        return path;
+    };
+    const QString shortValue = recording("12,3");
+    const QString longValue = recording(QByteArray(252, '7'));
+    const QString longCommand = QStringLiteral("#5S%1;").arg(QString(40000, QLatin1Char('x')));
+    struct Case {
+        QStringList options;
+        const char* named; // what the message must name
+    } cases[] = {
+        {{"--send", "#5F1;", "--duration", "3000000"}, "--duration"},
+        {{"--send", "#5F1;", "--duration", "nan"}, "--duration"},
+        {{"--send", "#5F1;", "--duration", "1e300"}, "--duration"},
+        {{"--send", "#5F1;", "--duration", "-1"}, "--duration"},
+        {{"--send", "#5F1;", "--rate", "nan"}, "--rate"},
+        {{"--send", "#5F1;", "--rate", "inf"}, "--rate"},
+        {{"--send", "#5F1;", "--rate", "1e300"}, "--rate"},
+        {{"--send", "#5F1;", "--rate", "0"}, "--rate"},
+        {{"--sine", "5:nan"}, "--sine"},
+        {{"--sine", "5:1e300"}, "--sine"},
+        {{"--sine", "5:100:nan"}, "--sine"},
+        {{"--sine", "5:100:0"}, "--sine"},
+        {{"--send", "#5F1;", "--batch", "100000"}, "--batch"},
+        {{"--send", longCommand, "--batch", "2"}, "65507"},
+        {{"--replay", shortValue, "--speed", "nan"}, "--speed"},
+        {{"--replay", shortValue, "--speed", "1e300"}, "--speed"},
+        {{"--replay", shortValue, "--rate", "nan"}, "--rate"},
+        {{"--replay", longValue}, "252 characters"},
+    };
+    for (const Case& c : cases) {
+        const QString options = c.options.join(' ').left(60);
+        QProcess run;
+        DiesWithTest(run);
+        run.start(
+            kDevsim,
+            QStringList{QStringLiteral("--udp"),
+                        QStringLiteral("%1:127.0.0.1:%2").arg(FreeUdpPort()).arg(FreeUdpPort())} +
+                c.options);
+        ASSERT_TRUE(run.waitForFinished(5000)) << "did not stop: " << options.toStdString();
+        const QString message = QString::fromUtf8(run.readAllStandardError());
+        EXPECT_EQ(run.exitCode(), 2) << options.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.named))) << message.toStdString();
+    }
+}
+
+TEST_F(DevsimTest, ADurationInRangeEndsTheRun) {
+    devsim.start(kDevsim, {QStringLiteral("--udp"),
+                           QStringLiteral("%1:127.0.0.1:%2").arg(FreeUdpPort()).arg(FreeUdpPort()),
+                           QStringLiteral("--sine"), QStringLiteral("5"),
+                           QStringLiteral("--duration"), QStringLiteral("0.2")});
+    ASSERT_TRUE(devsim.waitForFinished(5000)) << "gaugix-devsim did not stop after --duration";
+    EXPECT_EQ(devsim.exitCode(), 0) << devsim.readAllStandardError().toStdString();
 }
 
 } // namespace

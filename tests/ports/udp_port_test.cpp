@@ -110,25 +110,38 @@ TEST_F(UdpPortTest, ReceptionGoesOnAfterSendingToADeviceThatWasNotListening) {
     EXPECT_TRUE(markerLands(lateDevice));
 }
 
-TEST_F(UdpPortTest, ConnectFailsWhenTheSocketCannotBeSetUp) {
+// Each failure says why, naming the address and port it concerns; a connect that
+// works again takes the reason back.
+TEST_F(UdpPortTest, ConnectFailsWhenTheSocketCannotBeSetUpAndSaysWhy) {
     QUdpSocket occupant;
     const quint16 takenPort = FreeUdpPort();
     ASSERT_TRUE(occupant.bind(QHostAddress::LocalHost, takenPort));
     struct Case {
         const char* what;
         std::string localIp, localPort, clientIp, clientPort;
+        std::string failure;
     };
     const std::string free = std::to_string(FreeUdpPort());
     const std::string dev = std::to_string(devicePort);
+    const std::string taken = std::to_string(takenPort);
     const std::vector<Case> cases = {
-        {"address not on this computer", "192.0.2.1", free, "127.0.0.1", dev},
-        {"local port in use", "127.0.0.1", std::to_string(takenPort), "127.0.0.1", dev},
-        {"local port not a number", "127.0.0.1", "15x05", "127.0.0.1", dev},
-        {"local port too large", "127.0.0.1", "70000", "127.0.0.1", dev},
-        {"client address not an address", "127.0.0.1", free, "127.0.0.", dev},
-        {"client port empty", "127.0.0.1", free, "127.0.0.1", ""},
+        {"address not on this computer", "192.0.2.1", free, "127.0.0.1", dev,
+         "UDP 192.0.2.1:" + free + ": Adresse gehört nicht zu diesem Rechner"},
+        {"local port in use", "127.0.0.1", taken, "127.0.0.1", dev,
+         "UDP 127.0.0.1:" + taken + ": Port belegt"},
+        {"local port not a number", "127.0.0.1", "15x05", "127.0.0.1", dev,
+         "UDP 127.0.0.1:15x05: keine gültige Portnummer"},
+        {"local port too large", "127.0.0.1", "70000", "127.0.0.1", dev,
+         "UDP 127.0.0.1:70000: keine gültige Portnummer"},
+        {"local address not an address", "gaugix", free, "127.0.0.1", dev,
+         "UDP gaugix:" + free + ": keine gültige IP-Adresse"},
+        {"client address not an address", "127.0.0.1", free, "127.0.0.", dev,
+         "UDP 127.0.0.:" + dev + ": keine gültige IP-Adresse"},
+        {"client port empty", "127.0.0.1", free, "127.0.0.1", "",
+         "UDP 127.0.0.1:: keine gültige Portnummer"},
         {"defaults (no such network here)", UdpSettings{}.LocalIp, "15005", UdpSettings{}.ClientIp,
-         "15005"},
+         "15005",
+         "UDP " + UdpSettings{}.LocalIp + ":15005: Adresse gehört nicht zu diesem Rechner"},
     };
     for (const Case& c : cases) {
         port->SetLocalIp(c.localIp);
@@ -137,8 +150,17 @@ TEST_F(UdpPortTest, ConnectFailsWhenTheSocketCannotBeSetUp) {
         port->SetClientPort(c.clientPort);
         EXPECT_FALSE(ports.ConnectAll()) << c.what;
         EXPECT_FALSE(port->Connected) << c.what;
+        EXPECT_EQ(port->Failure, c.failure) << c.what;
+        EXPECT_EQ(ports.FailureReason(), c.failure) << c.what;
         EXPECT_TRUE(ThreadsBackTo(baselineThreads)) << c.what;
     }
+    port->SetLocalIp("127.0.0.1");
+    port->SetLocalPort(std::to_string(gaugixPort));
+    port->SetClientIp("127.0.0.1");
+    port->SetClientPort(dev);
+    ASSERT_TRUE(ports.ConnectAll());
+    EXPECT_EQ(port->Failure, "");
+    EXPECT_EQ(ports.FailureReason(), "");
 }
 
 TEST_F(UdpPortTest, AfterDisconnectTheLocalPortIsFreeAndNothingRuns) {

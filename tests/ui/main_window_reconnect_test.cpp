@@ -8,9 +8,15 @@
 #include "ui/reconnect_watch.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cstdlib>
+#include <vector>
+
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace gaugix::testing {
@@ -33,13 +39,19 @@ public:
                    return QFile::exists(GaugixSide) && QFile::exists(m_deviceSide);
                });
     }
+    // Dies without a word: its links stay behind, dangling.
+    void Kill() {
+        m_socat.kill();
+        m_socat.waitForFinished(5000);
+    }
+    // Ends socat if it runs and removes the links, dangling or not.
     void Stop() {
-        if (m_socat.state() == QProcess::NotRunning)
-            return;
-        m_socat.terminate(); // socat removes its links
-        if (!m_socat.waitForFinished(5000)) {
-            m_socat.kill();
-            m_socat.waitForFinished(5000);
+        if (m_socat.state() != QProcess::NotRunning) {
+            m_socat.terminate(); // socat removes its links
+            if (!m_socat.waitForFinished(5000)) {
+                m_socat.kill();
+                m_socat.waitForFinished(5000);
+            }
         }
         QFile::remove(GaugixSide);
         QFile::remove(m_deviceSide);
@@ -127,6 +139,66 @@ TEST_F(ReconnectTest, WithoutTheOptionOrAfterTrennenItStaysDisconnected) {
     waitRetries();
     EXPECT_FALSE(Terminal().Connected.load());
     EXPECT_FALSE(form->Reconnect->Retrying());
+}
+
+// Ptys held open by the test, as another program would hold them.
+class OtherProgramsPtys {
+public:
+    ~OtherProgramsPtys() {
+        for (int fd : m_masters)
+            ::close(fd);
+    }
+    // Opens ptys until one gets the path (the system hands out the lowest free number).
+    bool TakeOver(const QString& path) {
+        for (int i = 0; i < 64; ++i) {
+            const int fd = ::posix_openpt(O_RDWR | O_NOCTTY);
+            if (fd < 0 || ::grantpt(fd) != 0 || ::unlockpt(fd) != 0)
+                return false;
+            m_masters.push_back(fd);
+            if (QString::fromLocal8Bit(::ptsname(fd)) == path)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    std::vector<int> m_masters;
+};
+
+// A device killed outright leaves its link dangling; another program's pty that takes
+// the number next must not be taken for it (it would show "Verbunden" without data).
+TEST_F(ReconnectTest, ADanglingLinkDoesNotLeadToAnotherProgramsPty) {
+    port->SetAutoReconnect(true);
+    const QString target = QFileInfo(device->GaugixSide).symLinkTarget();
+    form->ButtonConnectClick();
+    ASSERT_TRUE(Terminal().Connected.load());
+    ASSERT_TRUE(receives("#5F1;", 1));
+
+    device->Kill();
+    ASSERT_TRUE(WaitUntil([this] { return !Terminal().Connected.load(); }));
+    const QString name = device->GaugixSide;
+    EXPECT_EQ(form->StatusLabel->toolTip(), name + ": Verbindung zum Gerät verloren");
+    OtherProgramsPtys other;
+    if (!other.TakeOver(target))
+        GTEST_SKIP() << "another process took " << target.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(name)) << "the old link leads somewhere again";
+
+    form->Reconnect->Tick();
+    form->Reconnect->Tick();
+    EXPECT_FALSE(Terminal().Connected.load());
+    EXPECT_TRUE(form->Reconnect->Retrying());
+    EXPECT_EQ(form->StatusLabel->text(), "Getrennt");
+    EXPECT_EQ(form->StatusLabel->toolTip(),
+              name + ": anderes Gerät unter diesem Namen, warte auf das verlorene");
+
+    // The device comes back and makes its links anew.
+    device->Stop();
+    ASSERT_TRUE(device->Start());
+    form->Reconnect->Tick();
+    ASSERT_TRUE(Terminal().Connected.load());
+    EXPECT_TRUE(receives("#5F2;", 2));
+    EXPECT_EQ(form->StatusLabel->toolTip(), "");
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 } // namespace

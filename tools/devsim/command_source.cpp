@@ -1,5 +1,6 @@
 #include "command_source.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -24,6 +25,19 @@ void CommandSource::AppendNext(QByteArray& out, double seconds) {
     out += ';';
 }
 
+qsizetype CommandSource::LongestCommand() const {
+    qsizetype longest = 0;
+    for (const QString& text : m_fixed)
+        longest = std::max(longest, text.toUtf8().size());
+    for (const SineWave& sine : m_sines) {
+        // "#", channel, "F", the value at its most negative, ";"
+        const qsizetype size = 3 + QByteArray::number(sine.Channel).size() +
+                               QByteArray::number(-std::abs(sine.Amplitude), 'f', 3).size();
+        longest = std::max(longest, size);
+    }
+    return longest;
+}
+
 bool CommandSource::ParseSine(const QString& text, SineWave& sine) {
     const QStringList parts = text.split(':');
     if (parts.size() > 3)
@@ -34,12 +48,13 @@ bool CommandSource::ParseSine(const QString& text, SineWave& sine) {
         return false;
     if (parts.size() > 1) {
         sine.Amplitude = parts[1].toDouble(&ok);
-        if (!ok)
+        if (!ok || !std::isfinite(sine.Amplitude) || std::abs(sine.Amplitude) > kMaxAmplitude)
             return false;
     }
     if (parts.size() > 2) {
         sine.PeriodSeconds = parts[2].toDouble(&ok);
-        if (!ok || sine.PeriodSeconds <= 0)
+        if (!ok || !std::isfinite(sine.PeriodSeconds) || sine.PeriodSeconds < kMinPeriod ||
+            sine.PeriodSeconds > kMaxPeriod)
             return false;
     }
     return true;

@@ -24,8 +24,15 @@ public:
 
     // Appends the next command, with a sine sampled at the given time.
     void AppendNext(QByteArray& out, double seconds);
+    // Bytes of the longest command it can append.
+    qsizetype LongestCommand() const;
 
-    // Parses CH[:AMPL[:PERIOD_S]]; false when it cannot be read.
+    // Bounds of a sine: beyond them a command would grow without end, or nan would
+    // go out as a value.
+    static constexpr double kMaxAmplitude = 1e9;
+    static constexpr double kMinPeriod = 0.001;
+    static constexpr double kMaxPeriod = 1e9;
+    // Parses CH[:AMPL[:PERIOD_S]]; false when it cannot be read or is out of bounds.
     static bool ParseSine(const QString& text, SineWave& sine);
 
 private:

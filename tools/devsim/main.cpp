@@ -2,6 +2,7 @@
 // over UDP or a serial line and prints every command Gaugix sends back.
 #include "command_source.h"
 #include "device_link.h"
+#include "protocol/channel.h"
 #include "recording.h"
 #include "replay_player.h"
 
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -32,6 +34,30 @@ QHostAddress resolve(const QString& host) {
             return candidate;
     }
     fail(QStringLiteral("cannot resolve host %1").arg(host));
+}
+
+// Bounds of the number options. Beyond them the simulator would never stop (a
+// duration past what a timer holds) or never send (a rate or speed of nan).
+constexpr double kMinRate = 0.001;
+constexpr double kMaxRate = 1e6;
+constexpr double kMinSpeed = 0.001;
+constexpr double kMaxSpeed = 1e6;
+constexpr double kMaxDurationSeconds = std::numeric_limits<int>::max() / 1000;
+constexpr int kMaxBatch = 10000;
+// The largest payload of one UDP datagram over IPv4.
+constexpr qsizetype kMaxDatagram = 65507;
+
+// The option's value as a number from min to max; anything else ends the program.
+double numberIn(const QCommandLineParser& parser, const QCommandLineOption& option, double min,
+                double max) {
+    const QString text = parser.value(option);
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value) || value < min || value > max)
+        fail(QStringLiteral("--%1 wants a number from %2 to %3, not %4")
+                 .arg(option.names().front(), QString::number(min, 'g', 10),
+                      QString::number(max, 'g', 10), text));
+    return value;
 }
 
 quint16 toPort(const QString& text) {
@@ -76,14 +102,15 @@ int main(int argc, char* argv[]) {
         "Send a sine wave on channel CH, amplitude AMPL (100), period PERIOD_S seconds (5) "
         "(repeatable).",
         QStringLiteral("CH[:AMPL[:PERIOD_S]]"));
-    const QCommandLineOption rate(QStringLiteral("rate"), "Commands per second (10).",
+    const QCommandLineOption rate(QStringLiteral("rate"),
+                                  "Commands per second, 0.001 to 1000000 (10).",
                                   QStringLiteral("N"), QStringLiteral("10"));
     const QCommandLineOption count(QStringLiteral("count"), "Stop after sending N commands.",
                                    QStringLiteral("N"));
-    const QCommandLineOption duration(QStringLiteral("duration"), "Stop after S seconds.",
-                                      QStringLiteral("S"));
+    const QCommandLineOption duration(
+        QStringLiteral("duration"), "Stop after S seconds, at most 2147483.", QStringLiteral("S"));
     const QCommandLineOption batch(QStringLiteral("batch"),
-                                   "Commands per datagram or serial write (1).",
+                                   "Commands per datagram or serial write, 1 to 10000 (1).",
                                    QStringLiteral("K"), QStringLiteral("1"));
     const QCommandLineOption replay(
         QStringLiteral("replay"),
@@ -94,7 +121,8 @@ int main(int argc, char* argv[]) {
                                       "Channels of the --replay file's value columns, in "
                                       "order (5 by default for one column).",
                                       QStringLiteral("CH,CH,..."), QStringLiteral("5"));
-    const QCommandLineOption speed(QStringLiteral("speed"), "Replay N times faster (1).",
+    const QCommandLineOption speed(QStringLiteral("speed"),
+                                   "Replay N times faster, 0.001 to 1000000 (1).",
                                    QStringLiteral("N"), QStringLiteral("1"));
     parser.addOptions(
         {udp, serial, baud, send, sine, rate, count, duration, batch, replay, channels, speed});
@@ -131,20 +159,21 @@ int main(int argc, char* argv[]) {
                 fail(QStringLiteral("--channels wants channels 0 to 999, not %1").arg(text));
             replayChannels.push_back(channel);
         }
-        bool ok = false;
-        const double factor = parser.value(speed).toDouble(&ok);
-        if (!ok || factor <= 0)
-            fail(QStringLiteral("--speed wants a positive number"));
-        const double linesPerSecond = parser.value(rate).toDouble(&ok);
-        if (!ok || linesPerSecond <= 0)
-            fail(QStringLiteral("--rate wants a positive number"));
+        const double factor = numberIn(parser, speed, kMinSpeed, kMaxSpeed);
+        const double linesPerSecond = numberIn(parser, rate, kMinRate, kMaxRate);
         QFile file(parser.value(replay));
         if (!file.open(QIODevice::ReadOnly))
             fail(QStringLiteral("cannot read %1").arg(parser.value(replay)));
         Recording recording;
         QString error;
+        // "#", the channel, "F", the value and ";" make one command.
+        qsizetype channelDigits = 1;
+        for (int channel : replayChannels)
+            channelDigits = std::max(channelDigits, QByteArray::number(channel).size());
+        const qsizetype maxValueLength =
+            static_cast<qsizetype>(gaugix::kMaxCommandLength) - 3 - channelDigits;
         if (!recording.Parse(QString::fromUtf8(file.readAll()),
-                             static_cast<int>(replayChannels.size()), error))
+                             static_cast<int>(replayChannels.size()), maxValueLength, error))
             fail(QStringLiteral("%1: %2").arg(parser.value(replay), error));
         auto* player = new ReplayPlayer(link, recording, replayChannels, factor, linesPerSecond);
         QObject::connect(player, &ReplayPlayer::Finished, &app, [&link] {
@@ -161,18 +190,25 @@ int main(int argc, char* argv[]) {
     for (const QString& text : parser.values(sine)) {
         SineWave wave;
         if (!CommandSource::ParseSine(text, wave))
-            fail(QStringLiteral("--sine wants CH[:AMPL[:PERIOD_S]], not %1").arg(text));
+            fail(QStringLiteral("--sine wants CH[:AMPL[:PERIOD_S]] with a channel from 0 to "
+                                "999, an amplitude up to %1 and a period from %2 to %3 "
+                                "seconds, not %4")
+                     .arg(QString::number(CommandSource::kMaxAmplitude, 'g', 10),
+                          QString::number(CommandSource::kMinPeriod, 'g', 10),
+                          QString::number(CommandSource::kMaxPeriod, 'g', 10), text));
         sines.push_back(wave);
     }
     CommandSource source(parser.values(send), std::move(sines));
 
     bool ok = true;
-    const double commandsPerSecond = parser.value(rate).toDouble(&ok);
-    if (!ok || commandsPerSecond <= 0)
-        fail(QStringLiteral("--rate wants a positive number"));
+    const double commandsPerSecond = numberIn(parser, rate, kMinRate, kMaxRate);
     const int perWrite = parser.value(batch).toInt(&ok);
-    if (!ok || perWrite < 1)
-        fail(QStringLiteral("--batch wants a positive whole number"));
+    if (!ok || perWrite < 1 || perWrite > kMaxBatch)
+        fail(QStringLiteral("--batch wants a whole number from 1 to %1").arg(kMaxBatch));
+    // A datagram the system refuses would be lost without a word.
+    if (parser.isSet(udp) && perWrite * source.LongestCommand() > kMaxDatagram)
+        fail(QStringLiteral("--send and --batch make datagrams longer than %1 bytes")
+                 .arg(kMaxDatagram));
 
     // How many commands to send; -1 for no end. The program itself ends only with
     // --count or --duration.
@@ -188,10 +224,8 @@ int main(int argc, char* argv[]) {
         toSend = source.FixedCount();
     }
     if (parser.isSet(duration)) {
-        const double seconds = parser.value(duration).toDouble(&ok);
-        if (!ok || seconds < 0)
-            fail(QStringLiteral("--duration wants a number of seconds"));
-        QTimer::singleShot(static_cast<int>(seconds * 1000), &app, [&link] {
+        const double seconds = numberIn(parser, duration, 0, kMaxDurationSeconds);
+        QTimer::singleShot(static_cast<int>(std::lround(seconds * 1000)), &app, [&link] {
             link.Flush();
             QCoreApplication::quit();
         });

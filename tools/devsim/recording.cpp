@@ -23,7 +23,8 @@ double seconds(QString column) {
 
 } // namespace
 
-bool Recording::Parse(const QString& text, int valueColumns, QString& error) {
+bool Recording::Parse(const QString& text, int valueColumns, qsizetype maxValueLength,
+                      QString& error) {
     m_steps.clear();
     int lineNumber = 0;
     int timeColumn = -2; // not yet known; -1 for none
@@ -65,11 +66,21 @@ bool Recording::Parse(const QString& text, int valueColumns, QString& error) {
         if (timeColumn >= 0)
             step.Seconds = seconds(columns[timeColumn]);
         step.Values = columns.mid(leading);
-        for (const QString& value : step.Values)
+        for (const QString& value : step.Values) {
             if (value.isEmpty() || value.contains(QLatin1Char('#'))) {
                 error = QStringLiteral("line %1: empty or broken value").arg(lineNumber);
                 return false;
             }
+            if (value.size() > maxValueLength) {
+                // Sent, it would be cut or dropped without a word.
+                error = QStringLiteral("line %1: a value of %2 characters, a command carries "
+                                       "at most %3")
+                            .arg(lineNumber)
+                            .arg(value.size())
+                            .arg(maxValueLength);
+                return false;
+            }
+        }
         m_steps.push_back(std::move(step));
     }
     return true;

@@ -17,9 +17,10 @@ class Recording {
 public:
     // Reads the recorder's layout: an optional "sep=;" line, "--- date time ---"
     // lines, and value lines of [number] [time stamp] value..., separated by ";"
-    // (csv) or blanks. The last `valueColumns` columns are the values.
+    // (csv) or blanks. The last `valueColumns` columns are the values, each at most
+    // `maxValueLength` characters (what one command can carry).
     // False with `error` set when a value line does not fit.
-    bool Parse(const QString& text, int valueColumns, QString& error);
+    bool Parse(const QString& text, int valueColumns, qsizetype maxValueLength, QString& error);
 
     const std::vector<RecordedStep>& Steps() const { return m_steps; }
     bool HasTimes() const { return !m_steps.empty() && m_steps.front().Seconds >= 0; }

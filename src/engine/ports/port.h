@@ -37,6 +37,9 @@ public:
     virtual void Send(std::string_view) {}
 
     bool Connected = false;
+    // Why the port is not connected, naming it ("COM5: Schnittstelle belegt"): set by
+    // a failed Connect and by a device that went away, empty otherwise.
+    std::string Failure;
     std::atomic<bool> IsTerminalPort{false};
     TFLSet* FileSet = nullptr;
 

@@ -27,6 +27,9 @@ bool PortList::Contains(const TGXPort* port) const {
 }
 
 bool PortList::ConnectAll() {
+    // A port after the failing one is not tried: an older reason of its own is stale.
+    for (TGXPort* port : m_ports)
+        port->Failure.clear();
     bool allOk = true;
     for (TGXPort* port : m_ports) {
         port->Connect();
@@ -51,6 +54,13 @@ void PortList::StartAll() {
 
 bool PortList::AnyLost() const {
     return std::any_of(m_ports.begin(), m_ports.end(), [](TGXPort* p) { return p->IsLost(); });
+}
+
+std::string PortList::FailureReason() const {
+    for (const TGXPort* port : m_ports)
+        if (!port->Failure.empty())
+            return port->Failure;
+    return {};
 }
 
 void PortList::SendAll(std::string_view text) {

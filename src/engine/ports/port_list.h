@@ -4,6 +4,7 @@
 
 #include "protocol/command_outlet.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
     void DisconnectAll();
     void StartAll();
     bool AnyLost() const;
+    // The first port's reason for not being connected, in list order; empty when
+    // every port is connected or was closed on purpose.
+    std::string FailureReason() const;
     void SendAll(std::string_view text) override;
     // Marks the port at position n (from 1) as the terminal port; 0 marks none.
     void SetTerminalPort(int n);

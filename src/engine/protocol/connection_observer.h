@@ -50,6 +50,9 @@ public:
     virtual void RedrawDisplayElements() = 0;
     // The terminal's raw pane, replaced in one go by these lines.
     virtual void ShowRawLines(const std::vector<std::string>& lines) = 0;
+    // Why the connection failed or ended by itself, naming the port ("COM5:
+    // Schnittstelle belegt"); empty once connected or when the user disconnected.
+    virtual void ShowDisconnectReason(std::string_view /*reason*/) {}
 };
 
 } // namespace gaugix

@@ -117,6 +117,7 @@ bool TTerminal::Connect() {
     view.ProcessPendingMessages();
     const bool ok = m_ports == nullptr || m_ports->ConnectAll();
     Connected.store(ok);
+    view.ShowDisconnectReason(ok || m_ports == nullptr ? std::string() : m_ports->FailureReason());
     view.ShowViewStates();
     if (ok) {
         if (m_ports != nullptr)
@@ -142,6 +143,8 @@ void TTerminal::Disconnect() {
         m_ports->DisconnectAll();
     Connected.store(false);
     ConnectionObserver& view = observer();
+    // Set only when a port went away; "Trennen" leaves no reason.
+    view.ShowDisconnectReason(m_ports != nullptr ? m_ports->FailureReason() : std::string());
     view.EnableLoopTimer(false);
     streamStop();
     DisplayTick(); // the values received last are shown too
