@@ -35,7 +35,8 @@ SourceCheck CheckSource(std::string_view source, int32_t inputKind) {
             const bool firstIsChannel = tokens.front()->Kind == kChannelToken;
             const TToken& wrong = *tokens[firstIsChannel ? 1 : 0];
             check.Error = {CompileFault::SingleChannelExpected,
-                           static_cast<std::size_t>(wrong.Offset)};
+                           static_cast<std::size_t>(wrong.Offset), false,
+                           static_cast<std::size_t>(wrong.Length)};
         }
         break;
     }
