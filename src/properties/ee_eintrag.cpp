@@ -1,7 +1,10 @@
 #include "ee_eintrag.h"
 
+#include "compile_message.h"
 #include "ee_listing.h"
 #include "elements/colors.h"
+#include "expression/source_check.h"
+#include "project/fl_append.h"
 #include "property_editor.h"
 
 #include <QCheckBox>
@@ -46,7 +49,15 @@ QLineEdit* TEEEintrag::MakeEdit(int left, int top, int width, int height) {
     edit->setGeometry(left, top, width, height);
     // The rows are only 20 pixels high; give the text all of it.
     edit->setTextMargins(0, 0, 0, 0);
-    connect(edit, &QLineEdit::textChanged, edit, [edit] { ShowRejected(edit, false); });
+    // A mark belongs to the text it was made for.
+    connect(edit, &QLineEdit::textChanged, edit, [edit] {
+        ShowRejected(edit, false);
+        if (edit->property("notCompiled").toBool()) {
+            edit->setProperty("notCompiled", false);
+            edit->setToolTip({});
+            paintGround(edit);
+        }
+    });
     return edit;
 }
 
@@ -54,12 +65,36 @@ void TEEEintrag::ShowRejected(QLineEdit* edit, bool rejected) {
     if (edit->property("rejected").toBool() == rejected)
         return;
     edit->setProperty("rejected", rejected);
-    if (!rejected) {
+    paintGround(edit);
+}
+
+void TEEEintrag::ShowCompileState(QLineEdit* edit, int32_t inputKind, const std::string& source) {
+    // Compiled on its own: the terminal's channel lists stay as the last rebuild made them.
+    const SourceCheck check = CheckSource(source, inputKind);
+    const bool notCompiled = !check.Valid && !check.Empty;
+    edit->setToolTip(notCompiled ? CompileMessage(source, check.Error) : QString());
+    edit->setProperty("notCompiled", notCompiled);
+    paintGround(edit);
+}
+
+bool TEEEintrag::RefuseUnsaveable(QLineEdit* edit, const std::string& text) {
+    const bool refused = CannotBeQuoted(text);
+    ShowRejected(edit, refused);
+    return refused;
+}
+
+void TEEEintrag::paintGround(QLineEdit* edit) {
+    uint32_t ground = 0;
+    if (edit->property("rejected").toBool())
+        ground = kRejectedColor;
+    else if (edit->property("notCompiled").toBool())
+        ground = kNotCompiledColor;
+    if (ground == 0) {
         edit->setPalette(QPalette()); // back to the row's own colours
         return;
     }
     QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, ToQColor(kRejectedColor));
+    palette.setColor(QPalette::Base, ToQColor(ground));
     edit->setPalette(palette);
 }
 

@@ -25,8 +25,9 @@ class TEEEintrag : public QWidget {
 public:
     static constexpr int kWidth = 380;
     static constexpr int kHeight = 40;
-    static constexpr uint32_t kInputColor = 0xFEEDDC;    // rows with channel expressions
-    static constexpr uint32_t kRejectedColor = 0xD0D0FF; // light red, $00BBGGRR
+    static constexpr uint32_t kInputColor = 0xFEEDDC;       // rows with channel expressions
+    static constexpr uint32_t kRejectedColor = 0xD0D0FF;    // light red, $00BBGGRR
+    static constexpr uint32_t kNotCompiledColor = 0xA0E6FF; // light amber, $00BBGGRR
 
     // Joins the current listing at NextTop and moves NextTop below itself.
     TEEEintrag();
@@ -47,10 +48,18 @@ protected:
     // A text the box keeps although the instrument did not take it shows on a light
     // red ground until the text is replaced or a value is accepted.
     static void ShowRejected(QLineEdit* edit, bool rejected);
+    // An input that does not compile is kept, but its box shows on light amber with
+    // a tooltip saying where and what was expected, until the text is replaced.
+    // inputKind as in ElementInput; source is what the instrument stored.
+    static void ShowCompileState(QLineEdit* edit, int32_t inputKind, const std::string& source);
+    // A text the project file cannot hold (a double quote, a line break) is refused:
+    // the box shows it as rejected and the caller writes nothing.
+    static bool RefuseUnsaveable(QLineEdit* edit, const std::string& text);
     // Runs action when the user finished editing the box: Enter or focus loss.
     template <class F> void OnEditingDone(QLineEdit* edit, F action);
 
 private:
+    static void paintGround(QLineEdit* edit);
     TEEListing* m_listing;
 };
 

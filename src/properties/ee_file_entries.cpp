@@ -50,8 +50,11 @@ void TEEEFileEntry::editingDone() {
     TGXElement* element = TPropertyEditor::CurrentElement();
     if (element == nullptr)
         return;
+    const std::string typed = FromQString(m_edit->text());
+    if (RefuseUnsaveable(m_edit, typed))
+        return;
     CurrentIndex = Index;
-    m_fileName = FromQString(m_edit->text());
+    m_fileName = typed;
     m_setter(*element, m_fileName);
 }
 
@@ -66,9 +69,12 @@ void TEEEFileEntry::openDialog() {
     TGXElement* element = TPropertyEditor::CurrentElement();
     if (!chosen || element == nullptr)
         return;
+    const std::string fileName = MakeRelative(*chosen, directory);
+    m_edit->setText(ToQString(fileName));
+    if (RefuseUnsaveable(m_edit, fileName))
+        return;
     CurrentIndex = Index;
-    m_fileName = MakeRelative(*chosen, directory);
-    m_edit->setText(ToQString(m_fileName));
+    m_fileName = fileName;
     m_setter(*element, m_fileName);
 }
 

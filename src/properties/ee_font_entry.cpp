@@ -37,8 +37,11 @@ void TEEEFont::editingDone() {
     TGXElement* element = TPropertyEditor::CurrentElement();
     if (element == nullptr)
         return;
-    // A new name is written even when the size is rejected.
-    m_font.Name = FromQString(m_nameEdit->text());
+    // A new name is written even when the size is rejected, a new size even when the
+    // name is one the project file could not hold.
+    const std::string name = FromQString(m_nameEdit->text());
+    if (!RefuseUnsaveable(m_nameEdit, name))
+        m_font.Name = name;
     int32_t size = 0;
     if (TextToInt(FromQString(m_sizeEdit->text()), size))
         m_font.Size = size;

@@ -1,5 +1,6 @@
 #include "ee_text_entries.h"
 
+#include "expression/element_input.h"
 #include "project/file_object.h"
 #include "property_editor.h"
 
@@ -26,10 +27,11 @@ void TEEEZeichenfeld::Update(TGXElement& element) {
 
 void TEEEZeichenfeld::editingDone() {
     TGXElement* element = TPropertyEditor::CurrentElement();
-    if (element == nullptr)
+    const std::string text = FromQString(m_edit->text());
+    if (element == nullptr || RefuseUnsaveable(m_edit, text))
         return;
     CurrentIndex = Index;
-    m_setter(*element, FromQString(m_edit->text()));
+    m_setter(*element, text);
 }
 
 TEEEZeichenUAuswahl::TEEEZeichenUAuswahl(const QString& caption, const QString& checkCaption,
@@ -40,10 +42,7 @@ TEEEZeichenUAuswahl::TEEEZeichenUAuswahl(const QString& caption, const QString& 
     m_caption = MakeLabel(caption);
     m_edit = MakeEdit(140, 7, 150, 20);
     m_checkBox = MakeCheckBox(checkCaption, 300, 9, 60, 20);
-    OnEditingDone(m_edit, [this] {
-        if (TGXElement* element = TPropertyEditor::CurrentElement())
-            m_textSetter(*element, FromQString(m_edit->text()));
-    });
+    OnEditingDone(m_edit, [this] { editingDone(); });
     connect(m_checkBox, &QCheckBox::toggled, this, [this](bool checked) {
         if (TGXElement* element = TPropertyEditor::CurrentElement())
             m_boolSetter(*element, checked);
@@ -62,10 +61,23 @@ void TEEEZeichenUAuswahl::SetCaptions(const QString& caption, const QString& che
 }
 
 void TEEEZeichenUAuswahl::Update(TGXElement& element) {
-    m_edit->setText(ToQString(m_textGetter(element)));
+    const std::string text = m_textGetter(element);
+    m_edit->setText(ToQString(text));
+    if (m_inputKind != 0)
+        ShowCompileState(m_edit, m_inputKind, text);
     // Showing a value is no change by the user.
     QSignalBlocker blocker(m_checkBox);
     m_checkBox->setChecked(m_boolGetter(element));
+}
+
+void TEEEZeichenUAuswahl::editingDone() {
+    TGXElement* element = TPropertyEditor::CurrentElement();
+    const std::string text = FromQString(m_edit->text());
+    if (element == nullptr || RefuseUnsaveable(m_edit, text))
+        return;
+    m_textSetter(*element, text);
+    if (m_inputKind != 0)
+        ShowCompileState(m_edit, m_inputKind, m_textGetter(*element));
 }
 
 TEEEEingangUAuswahl::TEEEEingangUAuswahl(TextGetter textGetter, TextSetter textSetter,
@@ -74,6 +86,7 @@ TEEEEingangUAuswahl::TEEEEingangUAuswahl(TextGetter textGetter, TextSetter textS
                           std::move(boolGetter), std::move(boolSetter)) {
     MakeLabel("=", 128, 10);
     UseInputColor();
+    SetInputKind(kInputExpression);
 }
 
 TEEEAusgangUAuswahl::TEEEAusgangUAuswahl(TextGetter textGetter, TextSetter textSetter,
@@ -82,6 +95,7 @@ TEEEAusgangUAuswahl::TEEEAusgangUAuswahl(TextGetter textGetter, TextSetter textS
                           std::move(boolGetter), std::move(boolSetter)) {
     MakeLabel("=>", 118, 10);
     UseInputColor();
+    SetInputKind(kInputSendChannel);
 }
 
 TEEEEingang::TEEEEingang(TextGetter getter, TextSetter setter)
@@ -90,14 +104,20 @@ TEEEEingang::TEEEEingang(TextGetter getter, TextSetter setter)
     MakeLabel("=", 128, 10);
     m_edit = MakeEdit(140, 7, 220, 20);
     OnEditingDone(m_edit, [this] {
-        if (TGXElement* element = TPropertyEditor::CurrentElement())
-            m_setter(*element, FromQString(m_edit->text()));
+        TGXElement* element = TPropertyEditor::CurrentElement();
+        const std::string text = FromQString(m_edit->text());
+        if (element == nullptr || RefuseUnsaveable(m_edit, text))
+            return;
+        m_setter(*element, text);
+        ShowCompileState(m_edit, kInputTextChannel, m_getter(*element));
     });
     UseInputColor();
 }
 
 void TEEEEingang::Update(TGXElement& element) {
-    m_edit->setText(ToQString(m_getter(element)));
+    const std::string text = m_getter(element);
+    m_edit->setText(ToQString(text));
+    ShowCompileState(m_edit, kInputTextChannel, text);
 }
 
 } // namespace gaugix

@@ -1,5 +1,7 @@
 // Rows for free texts and channel expressions. The typed text goes to the setter
-// unchanged when editing is done; the instrument cuts it to its field's length.
+// unchanged when editing is done; the instrument cuts it to its field's length. A
+// text the project file cannot hold is refused. The expression rows show at once
+// when what they stored does not compile.
 #pragma once
 
 #include "ee_eintrag.h"
@@ -38,7 +40,13 @@ public:
     // An instrument may name the row and its flag in its own words.
     void SetCaptions(const QString& caption, const QString& checkCaption);
 
+protected:
+    // The row holds a channel expression of this input kind; 0 for a free text.
+    void SetInputKind(int32_t inputKind) { m_inputKind = inputKind; }
+
 private:
+    void editingDone();
+    int32_t m_inputKind = 0;
     QLabel* m_caption;
     TextGetter m_textGetter;
     TextSetter m_textSetter;

@@ -5,6 +5,7 @@
 #include "property_form.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScrollArea>
 
@@ -157,6 +158,16 @@ void TPropertyEditor::ArrangeEntries() {
         top += entry->height();
     }
     listing->FitContent();
+}
+
+bool TPropertyEditor::CommitFocusedEntry() {
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    TPropertyForm* form = Form();
+    if (edit == nullptr || form == nullptr || !form->isAncestorOf(edit))
+        return false;
+    // What Enter does: the entry writes the text and the box keeps the focus.
+    emit edit->editingFinished();
+    return true;
 }
 
 } // namespace gaugix

@@ -34,6 +34,9 @@ public:
     static void RefreshEntries();
     // Stacks the visible entries of the shown listing without gaps.
     static void ArrangeEntries();
+    // When an edit box of the panel has the focus, writes its text as Enter would
+    // and returns true; the window's file and connection keys do this first.
+    static bool CommitFocusedEntry();
 
     static TEEListing* Listing(int kind);
     static TGXElement* CurrentElement() { return s_currentElement.data(); }

@@ -3,6 +3,7 @@
 #include "dashboard_image.h"
 #include "elements/edit_panel.h"
 #include "main_form.h"
+#include "properties/property_editor.h"
 #include "undo_history.h"
 
 #include <QAbstractSpinBox>
@@ -18,13 +19,13 @@ namespace gaugix {
 
 KeyboardShortcuts::KeyboardShortcuts(TMainForm& form) : QObject(&form), m_form(form) {
     TMainForm* f = &form;
-    add(QKeySequence(Qt::CTRL | Qt::Key_N), [f] { f->NewClick(); });
-    add(QKeySequence(Qt::CTRL | Qt::Key_O), [f] { f->OpenClick(); });
-    add(QKeySequence(Qt::CTRL | Qt::Key_S), [f] { f->SaveClick(); });
-    add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [f] { f->SaveAsClick(); });
-    add(QKeySequence(Qt::Key_F5), [f] { f->ButtonConnectClick(); });
-    add(QKeySequence(Qt::SHIFT | Qt::Key_F5), [f] { f->ButtonDisconnectClick(); });
-    add(QKeySequence(Qt::CTRL | Qt::Key_P), [f] { ExportDashboardImage(*f); });
+    addCommitting(QKeySequence(Qt::CTRL | Qt::Key_N), [f] { f->NewClick(); });
+    addCommitting(QKeySequence(Qt::CTRL | Qt::Key_O), [f] { f->OpenClick(); });
+    addCommitting(QKeySequence(Qt::CTRL | Qt::Key_S), [f] { f->SaveClick(); });
+    addCommitting(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [f] { f->SaveAsClick(); });
+    addCommitting(QKeySequence(Qt::Key_F5), [f] { f->ButtonConnectClick(); });
+    addCommitting(QKeySequence(Qt::SHIFT | Qt::Key_F5), [f] { f->ButtonDisconnectClick(); });
+    addCommitting(QKeySequence(Qt::CTRL | Qt::Key_P), [f] { ExportDashboardImage(*f); });
     auto undo = [f] {
         if (f->Undo != nullptr)
             f->Undo->Undo();
@@ -61,6 +62,23 @@ void KeyboardShortcuts::add(const QKeySequence& keys, std::function<void()> acti
     connect(shortcut, &QShortcut::activated, this, [action = std::move(action)] {
         if (!EditFieldHasFocus())
             action();
+    });
+}
+
+void KeyboardShortcuts::addCommitting(const QKeySequence& keys, std::function<void()> action) {
+    auto* shortcut = new QShortcut(keys, &m_form);
+    shortcut->setContext(Qt::WindowShortcut);
+    TMainForm* f = &m_form;
+    connect(shortcut, &QShortcut::activated, this, [f, action = std::move(action)] {
+        if (TPropertyEditor::CommitFocusedEntry()) {
+            // The commit is its own undo step, taken before the action, so a save
+            // marks the project with the typed text as the clean state.
+            if (f->Undo != nullptr)
+                f->Undo->Checkpoint();
+        } else if (EditFieldHasFocus()) {
+            return;
+        }
+        action();
     });
 }
 

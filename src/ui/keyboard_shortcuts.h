@@ -3,6 +3,8 @@
 // mode, F5 and Shift+F5 to connect and disconnect, Ctrl+Z, Ctrl+Y and
 // Ctrl+Shift+Z for undo and redo, Ctrl+P for the dashboard image. None of them
 // fires while an edit field has the focus: there the keys belong to the field.
+// Only the file, image and connection keys also work from a property field, which
+// commits its text first (its own editing keys stay its own).
 #pragma once
 
 #include <QObject>
@@ -24,6 +26,7 @@ public:
 
 private:
     void add(const QKeySequence& keys, std::function<void()> action);
+    void addCommitting(const QKeySequence& keys, std::function<void()> action);
     void addForEditMode(const QKeySequence& keys, std::function<void()> action);
 
     TMainForm& m_form;

@@ -22,6 +22,8 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <map>
+
 namespace gaugix::testing {
 namespace {
 
@@ -250,6 +252,53 @@ TEST_F(PropertyEntriesTest, RejectedTextShowsOnLightRedUntilReplacedOrAccepted) 
     typeAndEnter(rows.count->Edit(), "x");
     TPropertyEditor::ShowElement(element);
     EXPECT_EQ(groundOf(rows.count->Edit()), plain);
+}
+
+// A double quote or a line break would end the text early in the project file, so
+// the next save would drop it: such a text is refused where it is typed.
+TEST_F(PropertyEntriesTest, TextsTheFileCannotHoldAreRefusedOnLightRed) {
+    const QColor plain = groundOf(rows.count->Edit());
+    struct Row {
+        QLineEdit* edit;
+        const std::string* value;
+    } textRows[] = {
+        {rows.text->Edit(), &element->text},
+        {rows.file->Edit(), &element->file},
+        {rows.picture->Edit(), &element->picture},
+        {rows.font->NameEdit(), &element->font.Name},
+    };
+    for (const Row& row : textRows) {
+        const std::string before = *row.value;
+        SCOPED_TRACE(before);
+        typeAndEnter(row.edit, "ein \"Zitat\"");
+        EXPECT_EQ(*row.value, before);
+        EXPECT_EQ(row.edit->text(), "ein \"Zitat\"");
+        EXPECT_EQ(groundOf(row.edit), kLightRed);
+        // A line break cannot be typed; it comes with pasted or set text.
+        for (const QString& pasted : {QString("zwei\nZeilen"), QString("Ende\r")}) {
+            row.edit->setText(pasted);
+            row.edit->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(row.edit, Qt::Key_Return);
+            EXPECT_EQ(*row.value, before);
+            EXPECT_EQ(groundOf(row.edit), kLightRed);
+        }
+        typeAndEnter(row.edit, "Gut");
+        EXPECT_EQ(*row.value, "Gut");
+        EXPECT_EQ(groundOf(row.edit), plain);
+    }
+    // The font row still takes a new size when its name is refused.
+    rows.font->NameEdit()->setText("A\"B");
+    typeAndEnter(rows.font->SizeEdit(), "17");
+    EXPECT_EQ(element->font, (FontRecord{"Gut", 17, 0x000000, 0}));
+    EXPECT_EQ(groundOf(rows.font->NameEdit()), kLightRed);
+
+    // A chosen file whose name holds a quote is refused the same way.
+    PropertyDialogs::ChooseFile = [](const FileDialogRequest&) {
+        return std::optional<std::string>("/tmp/ein\"bild.png");
+    };
+    QTest::mouseClick(rows.picture->DialogButton(), Qt::LeftButton);
+    EXPECT_EQ(element->picture, "Gut");
+    EXPECT_EQ(groundOf(rows.picture->Edit()), kLightRed);
 }
 
 TEST_F(PropertyEntriesTest, RealFieldAcceptsCommaAndPointAndShowsWhatWasKept) {
@@ -534,6 +583,89 @@ TEST_F(InstrumentListingTest, TextTypedForOneInstrumentNeverReachesTheNextShown)
     TPropertyEditor::ShowElement(second);
     EXPECT_EQ(second->GetDenom(), "Zweite");
     EXPECT_EQ(name->Edit()->text(), "Zweite");
+}
+
+// The box of a row of this kind in the listing shown now.
+template <class Row> QLineEdit* shownEdit() {
+    for (TEEEintrag* entry : TPropertyEditor::Listing(TPropertyEditor::CurrentKind)->Entries)
+        if (auto* row = dynamic_cast<Row*>(entry))
+            return row->Edit();
+    return nullptr;
+}
+
+const QColor kLightAmber(255, 230, 160);
+
+TEST_F(InstrumentListingTest, InputThatDoesNotCompileIsKeptAndSaysWhereAndWhy) {
+    struct Case {
+        int kind;
+        QString typed;
+        QString why; // empty: it compiles (or is empty)
+    } cases[] = {
+        {kNumericDisplay, "#5+1", ""},
+        {kNumericDisplay, "#2*(3+", "Klammer fehlt nach Zeichen 6"},
+        {kNumericDisplay, "", ""},
+        {kNumericDisplay, "#5+", "Wert fehlt nach Zeichen 3"},
+        {kNumericDisplay, "2*-3", "Zahl, Kanal oder Klammer erwartet statt „-“ bei Zeichen 3"},
+        {kNumericDisplay, "pi(1)", "Falsche Anzahl Werte für „pi“ bei Zeichen 1"},
+        {kNumericDisplay, "1=2", "Rechenzeichen erwartet statt „=“ bei Zeichen 2"},
+        {kNumericDisplay, "#1000", "Kanal über 999 bei Zeichen 1"},
+        // Characters are counted, not bytes: "ä" is one.
+        {kNumericDisplay, "#1+ä", "Unbekanntes Zeichen „ä“ bei Zeichen 4"},
+        {kNumericDisplay, "'ä'+#", "Kanalnummer fehlt nach Zeichen 5"},
+        {kNumericDisplay, "(#1+#2", "Klammer fehlt nach Zeichen 6"},
+        {kRemoteLabel, "#5", ""},
+        {kRemoteLabel, "#5+1", "Nur ein Kanal wie #5 erlaubt, nicht „+“ bei Zeichen 3"},
+        {kPushButton, "#12", ""},
+        {kPushButton, "12", "Nur ein Kanal wie #5 erlaubt, nicht „12“ bei Zeichen 1"},
+    };
+    std::map<int, TGXElement*> instruments;
+    QColor plain;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        TGXElement*& instrument = instruments[c.kind];
+        if (instrument == nullptr)
+            instrument = CreateInstrument(c.kind, context);
+        TPropertyEditor::ShowElement(instrument);
+        QLineEdit* edit = c.kind == kNumericDisplay ? shownEdit<TEEEEingangUAuswahl>()
+                          : c.kind == kRemoteLabel  ? shownEdit<TEEEEingang>()
+                                                    : shownEdit<TEEEAusgangUAuswahl>();
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus(Qt::MouseFocusReason);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        // Key by key; a letter beyond ASCII comes as its text, as a keyboard sends "ä".
+        for (const QChar ch : c.typed)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), {});
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(instrument->GetSource(), c.typed.toStdString()); // stored all the same
+        EXPECT_EQ(edit->toolTip(), c.why);
+        if (!plain.isValid())
+            plain = groundOf(edit);
+        EXPECT_EQ(groundOf(edit), c.why.isEmpty() ? plain : kLightAmber);
+    }
+    // Checked on their own: no channel list learnt of any of them.
+    for (const TKanal& channel : terminal.ChannelTable)
+        EXPECT_TRUE(channel.Listeners.empty() && channel.Senders.empty());
+}
+
+TEST_F(InstrumentListingTest, StoredInputThatDoesNotCompileShowsAtOnceUntilRetyped) {
+    auto* display = TGXNumericDisp::CreateOnCanvas(context);
+    display->SetSource("min(#1;#2");
+    TPropertyEditor::ShowElement(display);
+    QLineEdit* edit = shownEdit<TEEEEingangUAuswahl>();
+    EXPECT_EQ(edit->toolTip(), "Klammer fehlt nach Zeichen 9");
+    EXPECT_EQ(groundOf(edit), kLightAmber);
+    // The mark belongs to the stored text: typing takes it away.
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_ParenRight);
+    EXPECT_EQ(edit->toolTip(), "");
+    EXPECT_NE(groundOf(edit), kLightAmber);
+    // A quote is refused before anything is compiled: light red, the source stays.
+    QTest::keyClicks(edit, "\"");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(display->GetSource(), "min(#1;#2");
+    EXPECT_EQ(groundOf(edit), kLightRed);
 }
 
 TEST_F(InstrumentListingTest, ListingScrollsVerticallyOnly) {

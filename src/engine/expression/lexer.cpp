@@ -21,14 +21,24 @@ bool isNumberChar(char c) {
     return isDigit(c) || c == '.';
 }
 
+using Fault = CompileFault;
+
+// The token just appended covers source[from, to).
+void place(TokenList& tokens, std::size_t from, std::size_t to) {
+    tokens.back()->Offset = static_cast<int32_t>(from);
+    tokens.back()->Length = static_cast<int32_t>(to - from);
+}
+
 // A run of digits and points: an integer literal without a point, a real one
-// with exactly one. Returns false on an error.
-bool lexNumber(std::string_view source, std::size_t& p, TokenList& tokens) {
+// with exactly one.
+CompileError lexNumber(std::string_view source, std::size_t& p, TokenList& tokens) {
+    const std::size_t start = p;
     std::size_t end = p;
+    std::size_t secondPoint = 0;
     int points = 0;
     while (end < source.size() && isNumberChar(source[end])) {
-        if (source[end] == '.')
-            ++points;
+        if (source[end] == '.' && ++points == 2)
+            secondPoint = end;
         ++end;
     }
     const std::string_view run = source.substr(p, end - p);
@@ -38,13 +48,14 @@ bool lexNumber(std::string_view source, std::size_t& p, TokenList& tokens) {
         for (char c : run) {
             value = value * 10 + (c - '0');
             if (value > std::numeric_limits<int32_t>::max())
-                return false;
+                return {Fault::NumberTooLarge, start};
         }
         tokens.push_back(std::make_unique<TIntToken>(static_cast<int32_t>(value)));
-        return true;
+        place(tokens, start, end);
+        return {};
     }
     if (points > 1)
-        return false;
+        return {Fault::SecondPoint, secondPoint};
     // The point is the decimal mark whatever the system's number format; from_chars
     // ignores the C locale. "5." is taken as 5.0.
     std::string_view digits = run;
@@ -55,16 +66,18 @@ bool lexNumber(std::string_view source, std::size_t& p, TokenList& tokens) {
                                             std::chars_format::fixed);
     // Too many digits for a double is an error, like an integer beyond 32 bits.
     if (ec != std::errc() || last != digits.data() + digits.size())
-        return false;
+        return {Fault::NumberTooLarge, start};
     tokens.push_back(std::make_unique<TRealToken>(value));
-    return true;
+    place(tokens, start, end);
+    return {};
 }
 
-bool lexChannel(std::string_view source, std::size_t& p, TokenList& tokens,
-                std::vector<int32_t>& channels) {
+CompileError lexChannel(std::string_view source, std::size_t& p, TokenList& tokens,
+                        std::vector<int32_t>& channels) {
+    const std::size_t start = p;
     ++p; // past "#"
     if (p >= source.size() || !isDigit(source[p]))
-        return false;
+        return {Fault::ChannelNumberMissing, p, true};
     int32_t channel = 0;
     for (; p < source.size() && isDigit(source[p]); ++p) {
         // Stop growing once out of range so a long run of digits cannot overflow.
@@ -72,21 +85,22 @@ bool lexChannel(std::string_view source, std::size_t& p, TokenList& tokens,
             channel = channel * 10 + (source[p] - '0');
     }
     if (channel >= kChannelCount)
-        return false;
+        return {Fault::ChannelTooLarge, start};
     tokens.push_back(std::make_unique<TChannelToken>(channel));
+    place(tokens, start, p);
     channels.push_back(channel);
-    return true;
+    return {};
 }
 
 // 'text' or 'text"; a quote preceded by "/" is taken into the text instead of
 // closing it ('a/'b' is a'b).
-bool lexText(std::string_view source, std::size_t& p, TokenList& tokens) {
+CompileError lexText(std::string_view source, std::size_t& p, TokenList& tokens) {
     std::string text;
     std::size_t from = p + 1;
     for (;;) {
         const std::size_t quote = source.find_first_of("'\"", from);
         if (quote == std::string_view::npos)
-            return false;
+            return {Fault::TextNotClosed, p};
         // quote - 1 >= p, and source[p] is the opening apostrophe, so this never
         // looks outside the literal.
         if (source[quote - 1] == '/') {
@@ -97,8 +111,9 @@ bool lexText(std::string_view source, std::size_t& p, TokenList& tokens) {
         }
         text.append(source.substr(from, quote - from));
         tokens.push_back(std::make_unique<TStringToken>(std::move(text)));
+        place(tokens, p, quote + 1);
         p = quote + 1;
-        return true;
+        return {};
     }
 }
 
@@ -107,6 +122,7 @@ bool lexOperator(std::string_view source, std::size_t& p, TokenList& tokens) {
     for (const OperatorEntry& entry : kOperatorTable) {
         if (rest.starts_with(entry.Text)) {
             tokens.push_back(std::make_unique<TOperatorToken>(entry.Number));
+            place(tokens, p, p + entry.Text.size());
             p += entry.Text.size();
             return true;
         }
@@ -120,6 +136,7 @@ bool lexFunction(std::string_view source, std::size_t& p, TokenList& tokens) {
     for (const FunctionEntry& entry : kFunctionTable) {
         if (rest.starts_with(entry.Name)) {
             tokens.push_back(std::make_unique<TFunctionToken>(entry.Number));
+            place(tokens, p, p + entry.Name.size());
             p += entry.Name.size();
             return true;
         }
@@ -149,18 +166,20 @@ LexResult TLexer::Tokenise(std::string_view source, TokenList& tokens,
             return result;
         }
         const char c = source[p];
-        bool ok = false;
+        CompileError error;
         if (isDigit(c))
-            ok = lexNumber(source, p, tokens);
+            error = lexNumber(source, p, tokens);
         else if (c == '#')
-            ok = lexChannel(source, p, tokens, channels);
+            error = lexChannel(source, p, tokens, channels);
         else if (c == '\'')
-            ok = lexText(source, p, tokens);
-        else
-            ok = lexOperator(source, p, tokens) || lexFunction(source, p, tokens);
+            error = lexText(source, p, tokens);
+        else if (!lexOperator(source, p, tokens) && !lexFunction(source, p, tokens))
+            error = {Fault::UnknownCharacter, p};
         // What was produced before an error stays; the caller treats the source as invalid.
-        if (!ok)
+        if (error.Fault != Fault::None) {
+            result.Error = error;
             return result;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "expression/symbol_table.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace gaugix {
@@ -25,6 +26,8 @@ bool TParser::Parse(TokenList& tokens, UpnProgram& program) {
     m_pos = 0;
     m_ok = true;
     m_depth = 0;
+    m_openBrackets = 0;
+    m_error = {};
     // Tokens after the top-level expression (behind a ")" or ";" that closes
     // nothing) are ignored: 1)2 is 1.
     expression();
@@ -35,15 +38,31 @@ bool TParser::Parse(TokenList& tokens, UpnProgram& program) {
 
 TToken* TParser::peek() {
     if (m_pos >= m_tokens->size()) {
-        fail(); // statement incomplete
+        const CompileFault fault =
+            m_openBrackets > 0 ? CompileFault::BracketMissing : CompileFault::Incomplete;
+        fail(fault, m_tokens->size(), true); // after the last token
         return nullptr;
     }
     return current();
 }
 
+void TParser::fail(CompileFault fault, std::size_t index, bool missing) {
+    if (!m_ok)
+        return;
+    m_ok = false;
+    m_error.Fault = fault;
+    m_error.Missing = missing;
+    if (m_tokens->empty())
+        return; // nothing to point at: offset 0
+    const TToken& token = *(*m_tokens)[std::min(index, m_tokens->size() - 1)];
+    m_error.Offset = static_cast<std::size_t>(token.Offset + (missing ? token.Length : 0));
+    if (!missing && index < m_tokens->size())
+        m_error.Length = static_cast<std::size_t>(token.Length);
+}
+
 void TParser::expression() {
     if (++m_depth > kMaxNesting) {
-        fail();
+        fail(CompileFault::TooDeep, m_pos);
         return;
     }
     if (const TToken* first = peek()) {
@@ -55,7 +74,7 @@ void TParser::expression() {
     while (m_ok && m_pos < m_tokens->size()) {
         const TToken* next = current();
         if (next->Kind != kOperatorToken) {
-            fail(); // operator expected
+            fail(CompileFault::OperatorExpected, m_pos);
             break;
         }
         // ")" and ";" belong to whoever opened the bracket or the argument list.
@@ -72,7 +91,7 @@ void TParser::infixOperator() {
     TToken* op = current();
     const int32_t priority = priorityOf(op);
     if (!OperatorInfo(static_cast<TOperatorToken*>(op)->Number).Infix) {
-        fail(); // "=", "," and "(" are no infix operators
+        fail(CompileFault::NotInfix, m_pos); // "=", "," and "(" are no infix operators
         return;
     }
     ++m_pos;
@@ -80,7 +99,7 @@ void TParser::infixOperator() {
     while (m_ok && m_pos < m_tokens->size()) {
         const TToken* next = current();
         if (next->Kind != kOperatorToken) {
-            fail(); // operator expected
+            fail(CompileFault::OperatorExpected, m_pos);
             return;
         }
         if (priorityOf(next) <= priority)
@@ -110,13 +129,14 @@ void TParser::operand() {
         if (isOperator(token, kOpOpen))
             bracket();
         else
-            fail(); // operand expected
+            fail(CompileFault::OperandExpected, m_pos);
         break;
     }
 }
 
 void TParser::bracket() {
     ++m_pos;
+    ++m_openBrackets;
     expression();
     if (!m_ok)
         return;
@@ -124,24 +144,25 @@ void TParser::bracket() {
     if (close == nullptr)
         return;
     if (!isOperator(close, kOpClose)) {
-        fail(); // closing bracket expected
+        fail(CompileFault::CloseBracketExpected, m_pos);
         return;
     }
     ++m_pos;
+    --m_openBrackets;
 }
 
 void TParser::functionCall() {
     auto* function = static_cast<TFunctionToken*>(current());
+    // Signs inserted into the arguments come after it, so this index stays.
+    const std::size_t at = m_pos;
     ++m_pos;
-    const TToken* token = peek();
-    if (token == nullptr)
-        return;
-    if (!isOperator(token, kOpOpen)) {
-        fail(); // "(" expected
+    if (m_pos >= m_tokens->size() || !isOperator(current(), kOpOpen)) {
+        fail(CompileFault::OpenBracketExpected, at, true);
         return;
     }
     ++m_pos;
-    token = peek();
+    ++m_openBrackets;
+    const TToken* token = peek();
     if (token == nullptr)
         return;
     int32_t count = 0;
@@ -158,7 +179,7 @@ void TParser::functionCall() {
             if (isOperator(token, kOpClose))
                 break;
             if (!isOperator(token, kOpSemicolon)) {
-                fail(); // ")" or ";" expected
+                fail(CompileFault::SeparatorExpected, m_pos);
                 return;
             }
             ++m_pos;
@@ -166,13 +187,14 @@ void TParser::functionCall() {
         }
     }
     ++m_pos; // past ")"
+    --m_openBrackets;
 
     const FunctionEntry& entry = FunctionInfo(function->Number);
     const bool countOk = entry.VariableCount ? count >= entry.MinCount &&
                                                    (entry.MaxCount == 0 || count <= entry.MaxCount)
                                              : count == entry.MinCount;
     if (!countOk) {
-        fail(); // wrong number of arguments
+        fail(CompileFault::ArgumentCount, at);
         return;
     }
     function->ArgumentCount = count;
@@ -186,6 +208,8 @@ void TParser::unaryMinus() {
     // Inserting moves only the owning pointers; tokens already in the program stay put.
     const auto minusOne = m_tokens->insert(m_tokens->begin() + static_cast<std::ptrdiff_t>(m_pos),
                                            std::make_unique<TIntToken>(-1));
+    (*minusOne)->Offset = times->Offset;
+    (*minusOne)->Length = times->Length;
     m_program->push_back(minusOne->get());
     m_pos += 2;
     operand();

@@ -1,6 +1,7 @@
 // Checks the grammar of an expression's tokens and orders them for evaluation (UPN).
 #pragma once
 
+#include "expression/compile_error.h"
 #include "expression/token.h"
 
 #include <cstddef>
@@ -14,6 +15,10 @@ public:
     // token inserted into tokens. Returns ParseOK; on a failure program holds
     // what was appended so far.
     bool Parse(TokenList& tokens, UpnProgram& program);
+
+    // Why the last Parse failed, at the offset of the token found (or missing) there;
+    // a source ending early is missing something after its last token.
+    const CompileError& Error() const { return m_error; }
 
     // Brackets, function arguments and signs nested deeper than this make the source
     // invalid. A 255-character source cannot get near it; it keeps an absurd source
@@ -31,13 +36,16 @@ private:
     // The token at the read position, or nullptr (and a failure) past the end.
     TToken* peek();
     TToken* current() const { return (*m_tokens)[m_pos].get(); }
-    void fail() { m_ok = false; }
+    // Fails on the token at index (or, missing, right after it); the first failure counts.
+    void fail(CompileFault fault, std::size_t index, bool missing = false);
 
     TokenList* m_tokens = nullptr;
     UpnProgram* m_program = nullptr;
     std::size_t m_pos = 0;
     bool m_ok = false;
     int32_t m_depth = 0;
+    int32_t m_openBrackets = 0; // "(" read whose ")" has not come yet
+    CompileError m_error;
 };
 
 } // namespace gaugix

@@ -48,6 +48,9 @@ struct TToken {
     explicit TToken(int32_t kind) : Kind(kind) {}
     virtual ~TToken() = default;
     int32_t Kind;
+    // Where the token stands in the source, in bytes; for error messages only.
+    int32_t Offset = 0;
+    int32_t Length = 0;
 };
 
 struct TIntToken : TToken {
