@@ -5,6 +5,7 @@
 #include "property_form.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QScrollArea>
 
@@ -13,12 +14,39 @@
 namespace gaugix {
 
 namespace {
+// Keeps the position and size rows in step with the instrument the panel shows,
+// however it moved or resized.
+class GeometryWatcher : public QObject {
+public:
+    void Watch(TGXElement* element) {
+        if (m_element == element)
+            return;
+        if (m_element != nullptr)
+            m_element->removeEventFilter(this);
+        m_element = element;
+        if (m_element != nullptr)
+            m_element->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_element &&
+            (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+            TPropertyEditor::RefreshGeometryEntries();
+        return false;
+    }
+
+private:
+    QPointer<TGXElement> m_element;
+};
+
 struct EditorState {
     std::array<QPointer<TEEListing>, TPropertyEditor::kMaxKind + 1> listings;
     QPointer<TEEListing> currentListing;
     QPointer<QWidget> entryParent;
     QPointer<TPropertyForm> form;
     QPointer<QWidget> panel;
+    GeometryWatcher watcher;
 };
 
 EditorState& state() {
@@ -83,6 +111,7 @@ void TPropertyEditor::Reset() {
     s.form = nullptr;
     s.panel = nullptr;
     s_currentElement = nullptr;
+    s.watcher.Watch(nullptr);
     s_fileLoad = nullptr;
     CurrentKind = 0;
     NextTop = 0;
@@ -114,6 +143,7 @@ void TPropertyEditor::ShowElement(TGXElement* element) {
     if (QWidget* panel = Panel())
         panel->show();
     s_currentElement = element;
+    state().watcher.Watch(element);
     if (TEEListing* previous = Listing(CurrentKind))
         previous->ScrollBox()->hide();
     CurrentKind = element->Kind;
@@ -143,6 +173,20 @@ void TPropertyEditor::RefreshEntries() {
         return;
     for (TEEEintrag* entry : listing->Entries)
         entry->Update(*element);
+}
+
+void TPropertyEditor::RefreshGeometryEntries() {
+    TEEListing* listing = Listing(CurrentKind);
+    TGXElement* element = CurrentElement();
+    if (listing == nullptr || element == nullptr || element->Kind != CurrentKind || !panelVisible())
+        return;
+    for (TEEEintrag* entry : listing->Entries)
+        if (entry->ShowsGeometry)
+            entry->Update(*element);
+}
+
+TGXElement* TPropertyEditor::ShownElement() {
+    return panelVisible() ? CurrentElement() : nullptr;
 }
 
 void TPropertyEditor::ArrangeEntries() {
