@@ -51,7 +51,7 @@ PictureStore::Picture PictureStore::Load(const QString& path) {
 PictureStore::Picture PictureStore::decode(const Key& key) {
     QImageReader reader(key.Path);
     reader.setAutoTransform(false);
-    const int64_t left = m_budget - m_bytesInUse;
+    const int64_t left = std::min(m_budget - m_bytesInUse, kPictureLimitBytes);
     QSize natural = reader.size();
     if (natural.isValid() && !natural.isEmpty()) {
         const int64_t pixelBytes = bytesPerPixel(reader.imageFormat());

@@ -1,7 +1,8 @@
 // The decoded pictures of every picture display. A file is decoded once per
 // version (path, modification time and size), however many instruments name it,
-// and all decoded pictures together stay within a budget: a picture that would
-// go beyond it is decoded smaller, and drawn scaled up from what it kept.
+// and all decoded pictures together stay within a budget: a picture larger than
+// a screen needs, or one that would go beyond the budget, is decoded smaller and
+// drawn scaled up from what it kept.
 #pragma once
 
 #include <QImage>
@@ -19,6 +20,9 @@ class PictureStore {
 public:
     // Decoded pixels of all pictures together, shared ones counted once.
     static constexpr int64_t kDefaultBudgetBytes = 256LL * 1024 * 1024;
+    // One picture keeps at most this much (2048 x 2048 at 32 bits, more than a
+    // screen shows), so one huge file does not take the room of sixteen others.
+    static constexpr int64_t kPictureLimitBytes = 16LL * 1024 * 1024;
     // Less than this left of the budget shows nothing rather than a smudge.
     static constexpr int64_t kSmallestPixels = 64 * 64;
 

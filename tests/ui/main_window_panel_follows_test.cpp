@@ -152,43 +152,47 @@ TEST_F(PanelFollowsTest, PictureSizeIsTypedInTheModesThatLeaveItFree) {
 TEST_F(PanelFollowsTest, PositionAndSizeFollowKeysDragsUndoAndRedo) {
     TGXElement* numeric = Sample(kNumericDisplay);
     ASSERT_NE(numeric, nullptr);
+    const std::vector<TGXElement*> all = Elements();
+    for (TGXElement* element : all)
+        if (element != numeric)
+            element->Destroy();
     numeric->SetLeftChecked(100);
-    numeric->SetTopChecked(400);
+    numeric->SetTopChecked(200);
     form->Undo->Clear();
     const QSize size = numeric->size();
     clickOn(numeric);
     ASSERT_TRUE(panelShows(numeric));
-    EXPECT_EQ(shown(), QRect(QPoint(100, 400), size));
+    EXPECT_EQ(shown(), QRect(QPoint(100, 200), size));
 
     key(Qt::Key_Right);
     key(Qt::Key_Down);
-    EXPECT_EQ(numeric->pos(), QPoint(110, 410));
-    EXPECT_EQ(shown(), QRect(QPoint(110, 410), size));
+    EXPECT_EQ(numeric->pos(), QPoint(110, 210));
+    EXPECT_EQ(shown(), QRect(QPoint(110, 210), size));
 
     // Undo and redo keep the panel on the instrument, with its values.
     shortcut(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(numeric->pos(), QPoint(110, 400));
+    EXPECT_EQ(numeric->pos(), QPoint(110, 200));
     ASSERT_TRUE(panelShows(numeric));
-    EXPECT_EQ(shown(), QRect(QPoint(110, 400), size));
+    EXPECT_EQ(shown(), QRect(QPoint(110, 200), size));
     shortcut(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(shown(), QRect(QPoint(100, 400), size));
+    EXPECT_EQ(shown(), QRect(QPoint(100, 200), size));
     shortcut(Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(shown(), QRect(QPoint(110, 400), size));
+    EXPECT_EQ(shown(), QRect(QPoint(110, 200), size));
     // A size typed and undone.
     type(sizeRow()->Edit1(), "260");
     EXPECT_EQ(numeric->width(), 260);
     clickOn(numeric); // the focus back on the canvas, where Ctrl+Z is undo
     shortcut(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(numeric->size(), size);
-    EXPECT_EQ(shown(), QRect(QPoint(110, 400), size));
+    EXPECT_EQ(shown(), QRect(QPoint(110, 200), size));
 
     // A drag closes the panel; opened again it shows where the drag ended.
     const QPoint from = numeric->geometry().center();
     drag(from, from + QPoint(33, 21));
-    EXPECT_EQ(numeric->pos(), QPoint(143, 421));
+    EXPECT_EQ(numeric->pos(), QPoint(143, 221));
     clickOn(numeric);
     ASSERT_TRUE(panelShows(numeric));
-    EXPECT_EQ(shown(), QRect(QPoint(143, 421), size));
+    EXPECT_EQ(shown(), QRect(QPoint(143, 221), size));
 }
 
 } // namespace

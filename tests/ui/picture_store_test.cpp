@@ -123,5 +123,19 @@ TEST_F(PictureStoreTest, PicturesBeyondTheBudgetAreKeptSmallerOrNotAtAll) {
     EXPECT_LE(store().BytesInUse(), store().Budget());
 }
 
+// Far more pixels than a screen shows: kept within the limit of one picture.
+TEST_F(PictureStoreTest, AHugePictureIsKeptAtTheSizeOfOnePicturesLimit) {
+    makePicture("riesig.png", 4200, 2100, Qt::red);
+    TGXPicture* picture = showing("riesig.png");
+    ASSERT_TRUE(picture->Image(1)->HasPicture());
+    EXPECT_EQ(picture->Image(1)->PictureSize(), QSize(4200, 2100));
+    const QImage* kept = picture->Image(1)->Pixels();
+    EXPECT_LE(kept->sizeInBytes(), PictureStore::kPictureLimitBytes);
+    EXPECT_GE(kept->sizeInBytes(), PictureStore::kPictureLimitBytes * 9 / 10);
+    EXPECT_EQ(kept->width(), 2 * kept->height());
+    EXPECT_EQ(picture->height(), 12 + 94); // 188 / 2
+    EXPECT_EQ(middle(picture), QColor(Qt::red));
+}
+
 } // namespace
 } // namespace gaugix::testing
