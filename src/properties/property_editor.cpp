@@ -128,9 +128,15 @@ bool TPropertyEditor::panelVisible() {
 
 void TPropertyEditor::commitPendingEdit() {
     // An edit box that loses the focus reports that editing is done and commits
-    // its text to the element it was showing.
-    if (TEEListing* listing = Listing(CurrentKind))
-        listing->ScrollBox()->setFocus(Qt::OtherFocusReason);
+    // its text to the element it was showing. Focus elsewhere (the canvas a click
+    // on an instrument focused, where the arrow keys act) stays where it is.
+    TEEListing* listing = Listing(CurrentKind);
+    if (listing == nullptr)
+        return;
+    QWidget* focus = listing->ScrollBox()->window()->focusWidget();
+    if (focus == nullptr || !listing->ScrollBox()->isAncestorOf(focus))
+        return;
+    listing->ScrollBox()->setFocus(Qt::OtherFocusReason);
 }
 
 void TPropertyEditor::ShowElement(TGXElement* element) {

@@ -53,8 +53,11 @@ protected:
         QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, inWindow(to));
         settle();
     }
+    // To the control with the keyboard focus, as a real key goes.
     void key(int code, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::keyClick(canvas(), static_cast<Qt::Key>(code), modifiers);
+        QWidget* focus = form->focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : form.get(), static_cast<Qt::Key>(code),
+                        modifiers);
         settle();
     }
     void shortcut(int code, Qt::KeyboardModifiers modifiers) {
@@ -186,13 +189,20 @@ TEST_F(PanelFollowsTest, PositionAndSizeFollowKeysDragsUndoAndRedo) {
     EXPECT_EQ(numeric->size(), size);
     EXPECT_EQ(shown(), QRect(QPoint(110, 200), size));
 
+    // After typing in the panel, a click on the instrument gives the arrow keys
+    // back to it.
+    clickOn(numeric);
+    key(Qt::Key_Left);
+    EXPECT_EQ(numeric->pos(), QPoint(100, 200));
+    EXPECT_EQ(shown(), QRect(QPoint(100, 200), size));
+
     // A drag closes the panel; opened again it shows where the drag ended.
     const QPoint from = numeric->geometry().center();
     drag(from, from + QPoint(33, 21));
-    EXPECT_EQ(numeric->pos(), QPoint(143, 221));
+    EXPECT_EQ(numeric->pos(), QPoint(133, 221));
     clickOn(numeric);
     ASSERT_TRUE(panelShows(numeric));
-    EXPECT_EQ(shown(), QRect(QPoint(143, 221), size));
+    EXPECT_EQ(shown(), QRect(QPoint(133, 221), size));
 }
 
 } // namespace
