@@ -242,6 +242,10 @@ void TGXPicture::SetInitValue(double value) {
 }
 
 int32_t TGXPicture::GetViewMode() const {
+    return m_viewMode;
+}
+
+int32_t TGXPicture::ShowViewMode() const {
     updateSizeEntry();
     return m_viewMode;
 }
@@ -372,7 +376,7 @@ void TGXPicture::EEInit() {
     new TEEELinie();
     new TEEEAuswahlbox("Bildmodus",
                        {"Einpassen", "Strecken", "Feste Breite", "Feste Höhe", "Originalgröße"},
-                       Get<T>(&T::GetViewMode), Put<T>(&T::SetViewMode));
+                       Get<T>(&T::ShowViewMode), Put<T>(&T::SetViewMode));
     new TEEELinie();
     CommonEntries::PositionAndSize();
     s_sizeEntry = dynamic_cast<TEEEIntPaar*>(listing->Entries.back());

@@ -42,6 +42,10 @@ public:
     void SetInitValue(double value) override;
 
     int32_t GetViewMode() const;
+    // The panel's reading of the mode, which also sets which size fields take
+    // typing. Saving (and so every undo checkpoint, at each key let go) reads
+    // GetViewMode, which must leave a size being typed alone.
+    int32_t ShowViewMode() const;
     void SetViewMode(int32_t mode);
     int32_t GetPicQty() const;
     void SetPicQty(int32_t quantity);

@@ -1,7 +1,7 @@
 #include "picture_image.h"
 
-#include <QFileInfo>
-#include <QImageReader>
+#include "picture_store.h"
+
 #include <QPainter>
 
 namespace gaugix {
@@ -15,24 +15,18 @@ TPictureImage::TPictureImage(QWidget* parent) : QWidget(parent) {
 }
 
 bool TPictureImage::Load(const std::string& path) {
-    m_picture = QImage();
-    m_scaled = QImage();
-    const QString name = QString::fromStdString(path);
-    // A pipe or device named like a picture would block the reader for good.
-    if (name.isEmpty() || !QFileInfo(name).isFile()) {
-        update();
-        return false;
-    }
-    QImageReader reader(name);
-    reader.setAutoTransform(false);
-    // A broken or oversized file yields a null image, never an exception.
-    m_picture = reader.read();
+    // The picture shown so far no longer counts against the store's budget.
+    Clear();
+    PictureStore::Picture picture = PictureStore::Instance().Load(QString::fromStdString(path));
+    m_picture = std::move(picture.Pixels);
+    m_naturalSize = m_picture != nullptr ? picture.NaturalSize : QSize();
     update();
-    return !m_picture.isNull();
+    return m_picture != nullptr;
 }
 
 void TPictureImage::Clear() {
-    m_picture = QImage();
+    m_picture.reset();
+    m_naturalSize = QSize();
     m_scaled = QImage();
     update();
 }
@@ -46,8 +40,8 @@ void TPictureImage::SetScaling(bool proportional, bool stretch) {
 }
 
 QRect TPictureImage::TargetRect() const {
-    const int pw = m_picture.width();
-    const int ph = m_picture.height();
+    const int pw = m_naturalSize.width();
+    const int ph = m_naturalSize.height();
     const int cw = width();
     const int ch = height();
     if (pw <= 0 || ph <= 0)
@@ -68,14 +62,15 @@ QRect TPictureImage::TargetRect() const {
 }
 
 void TPictureImage::paintEvent(QPaintEvent*) {
-    if (m_picture.isNull())
+    if (m_picture == nullptr)
         return;
+    const QImage& picture = *m_picture;
     const QRect target = TargetRect();
     if (target.isEmpty())
         return;
     QPainter painter(this);
-    if (target.size() == m_picture.size()) {
-        painter.drawImage(target.topLeft(), m_picture);
+    if (target.size() == picture.size()) {
+        painter.drawImage(target.topLeft(), picture);
         return;
     }
     // A photo scaled smoothly on every repaint would cost a frame each time; the
@@ -84,11 +79,11 @@ void TPictureImage::paintEvent(QPaintEvent*) {
     if (static_cast<qint64>(target.width()) * target.height() > kMaxCachedPixels) {
         m_scaled = QImage();
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(target, m_picture);
+        painter.drawImage(target, picture);
         return;
     }
     if (m_scaled.size() != target.size())
-        m_scaled = m_picture.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_scaled = picture.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     painter.drawImage(target.topLeft(), m_scaled);
 }
 

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 
 namespace gaugix {
@@ -15,12 +16,15 @@ class TPictureImage : public QWidget {
 public:
     explicit TPictureImage(QWidget* parent);
 
-    // Reads a PNG, BMP or JPEG file; anything that is not a readable picture in a
-    // regular file leaves the control empty. False when it stays empty.
+    // Takes a PNG, BMP or JPEG file from the picture store (shared with every
+    // other control showing the same file); anything that is not a readable
+    // picture in a regular file leaves the control empty. False when it stays empty.
     bool Load(const std::string& path);
     void Clear();
-    bool HasPicture() const { return !m_picture.isNull(); }
-    QSize PictureSize() const { return m_picture.size(); }
+    bool HasPicture() const { return m_picture != nullptr; }
+    // The file's own size, also when the store kept fewer pixels.
+    QSize PictureSize() const { return m_naturalSize; }
+    const QImage* Pixels() const { return m_picture.get(); }
 
     bool Proportional = true;
     bool Stretch = false;
@@ -33,7 +37,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage m_picture;
+    std::shared_ptr<const QImage> m_picture;
+    QSize m_naturalSize;
     QImage m_scaled; // m_picture at the size it was last drawn
 };
 

@@ -10,10 +10,16 @@ namespace gaugix::CommonEntries {
 using E = TGXElement;
 
 void PositionAndSize() {
-    new TEEEIntPaar("Position", "X =", "Y =", Get<E>(&E::GetLeft), Put<E>(&E::SetLeftChecked),
-                    Get<E>(&E::GetTop), Put<E>(&E::SetTopChecked));
-    new TEEEIntPaar("Abmaße", "Breite", "Höhe", Get<E>(&E::GetWidth), Put<E>(&E::SetWidthChecked),
-                    Get<E>(&E::GetHeight), Put<E>(&E::SetHeightChecked));
+    auto* position =
+        new TEEEIntPaar("Position", "X =", "Y =", Get<E>(&E::GetLeft), Put<E>(&E::SetLeftChecked),
+                        Get<E>(&E::GetTop), Put<E>(&E::SetTopChecked));
+    auto* size = new TEEEIntPaar("Abmaße", "Breite", "Höhe", Get<E>(&E::GetWidth),
+                                 Put<E>(&E::SetWidthChecked), Get<E>(&E::GetHeight),
+                                 Put<E>(&E::SetHeightChecked));
+    // Arrow keys, undo and a kind's own layout move and resize the instrument
+    // while the panel shows it.
+    position->ShowsGeometry = true;
+    size->ShowsGeometry = true;
 }
 
 void BackgroundAndFrame() {

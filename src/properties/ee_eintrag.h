@@ -36,6 +36,8 @@ public:
     virtual void Update(TGXElement& element);
 
     int32_t Index = 0; // item of a numbered family (LED colours ...), 0 otherwise
+    // Shows the instrument's position or size: re-read whenever that changes.
+    bool ShowsGeometry = false;
 
 protected:
     TEEListing* Listing() const { return m_listing; }

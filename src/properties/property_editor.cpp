@@ -5,6 +5,7 @@
 #include "property_form.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScrollArea>
@@ -14,12 +15,39 @@
 namespace gaugix {
 
 namespace {
+// Keeps the position and size rows in step with the instrument the panel shows,
+// however it moved or resized.
+class GeometryWatcher : public QObject {
+public:
+    void Watch(TGXElement* element) {
+        if (m_element == element)
+            return;
+        if (m_element != nullptr)
+            m_element->removeEventFilter(this);
+        m_element = element;
+        if (m_element != nullptr)
+            m_element->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_element &&
+            (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+            TPropertyEditor::RefreshGeometryEntries();
+        return false;
+    }
+
+private:
+    QPointer<TGXElement> m_element;
+};
+
 struct EditorState {
     std::array<QPointer<TEEListing>, TPropertyEditor::kMaxKind + 1> listings;
     QPointer<TEEListing> currentListing;
     QPointer<QWidget> entryParent;
     QPointer<TPropertyForm> form;
     QPointer<QWidget> panel;
+    GeometryWatcher watcher;
 };
 
 EditorState& state() {
@@ -84,6 +112,7 @@ void TPropertyEditor::Reset() {
     s.form = nullptr;
     s.panel = nullptr;
     s_currentElement = nullptr;
+    s.watcher.Watch(nullptr);
     s_fileLoad = nullptr;
     CurrentKind = 0;
     NextTop = 0;
@@ -100,9 +129,15 @@ bool TPropertyEditor::panelVisible() {
 
 void TPropertyEditor::commitPendingEdit() {
     // An edit box that loses the focus reports that editing is done and commits
-    // its text to the element it was showing.
-    if (TEEListing* listing = Listing(CurrentKind))
-        listing->ScrollBox()->setFocus(Qt::OtherFocusReason);
+    // its text to the element it was showing. Focus elsewhere (the canvas a click
+    // on an instrument focused, where the arrow keys act) stays where it is.
+    TEEListing* listing = Listing(CurrentKind);
+    if (listing == nullptr)
+        return;
+    QWidget* focus = listing->ScrollBox()->window()->focusWidget();
+    if (focus == nullptr || !listing->ScrollBox()->isAncestorOf(focus))
+        return;
+    listing->ScrollBox()->setFocus(Qt::OtherFocusReason);
 }
 
 void TPropertyEditor::ShowElement(TGXElement* element) {
@@ -115,6 +150,7 @@ void TPropertyEditor::ShowElement(TGXElement* element) {
     if (QWidget* panel = Panel())
         panel->show();
     s_currentElement = element;
+    state().watcher.Watch(element);
     if (TEEListing* previous = Listing(CurrentKind))
         previous->ScrollBox()->hide();
     CurrentKind = element->Kind;
@@ -144,6 +180,20 @@ void TPropertyEditor::RefreshEntries() {
         return;
     for (TEEEintrag* entry : listing->Entries)
         entry->Update(*element);
+}
+
+void TPropertyEditor::RefreshGeometryEntries() {
+    TEEListing* listing = Listing(CurrentKind);
+    TGXElement* element = CurrentElement();
+    if (listing == nullptr || element == nullptr || element->Kind != CurrentKind || !panelVisible())
+        return;
+    for (TEEEintrag* entry : listing->Entries)
+        if (entry->ShowsGeometry)
+            entry->Update(*element);
+}
+
+TGXElement* TPropertyEditor::ShownElement() {
+    return panelVisible() ? CurrentElement() : nullptr;
 }
 
 void TPropertyEditor::ArrangeEntries() {

@@ -32,6 +32,10 @@ public:
     static void HidePanel();
     // Every entry of the shown listing re-reads CurrentElement.
     static void RefreshEntries();
+    // The position and size rows re-read CurrentElement (it moved or resized).
+    static void RefreshGeometryEntries();
+    // The instrument the visible panel shows; null while the panel is hidden.
+    static TGXElement* ShownElement();
     // Stacks the visible entries of the shown listing without gaps.
     static void ArrangeEntries();
     // When an edit box of the panel has the focus, writes its text as Enter would

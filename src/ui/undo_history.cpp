@@ -126,6 +126,7 @@ void UndoHistory::Redo() {
 
 void UndoHistory::Apply(const Snapshot& target) {
     m_applying = true;
+    const QPointer<TGXElement> shown = TPropertyEditor::ShownElement();
     TPropertyEditor::HidePanel();
     m_form.CloseChannelTable();
     const Snapshot now = Take();
@@ -142,6 +143,11 @@ void UndoHistory::Apply(const Snapshot& target) {
     }
     m_baseline = target;
     m_applying = false;
+    // The panel stays with an instrument that was read back in place, showing
+    // its restored values.
+    const auto& all = m_context.Elements.Elements;
+    if (shown != nullptr && std::find(all.begin(), all.end(), shown.data()) != all.end())
+        TPropertyEditor::ShowElement(shown);
 }
 
 void UndoHistory::applyPorts(const std::vector<Section>& current,
