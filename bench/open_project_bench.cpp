@@ -1,6 +1,7 @@
 // Opening a project of mixed instruments through the main window, as "Öffnen" does:
 // the file is read, every instrument is created with all its keys, and the window
-// shows the edit page once. The old project is cleared outside the timing.
+// shows the edit page once. The old project is cleared outside the timing. The same
+// for a project of many port sections, and "Neu" clearing them.
 #include "elements/gx_element.h"
 #include "instruments/instrument_kinds.h"
 #include "ui/app_context.h"
@@ -130,6 +131,75 @@ void OpenProject(benchmark::State& state) {
     w.Form.NewClick();
 }
 BENCHMARK(OpenProject)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// count UDP port sections, each with its own local port.
+std::string portSectionsText(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += "GXUDPPORT\r\nip \"127.0.0.1\"\r\nport \"" + std::to_string(20000 + i % 40000) +
+                "\"\r\nclientIp \"127.0.0.1\"\r\nclientPort \"15005\"\r\n";
+    return text;
+}
+
+bool writeFile(const QString& path, const std::string& text) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(text.data(), static_cast<qint64>(text.size())) ==
+               static_cast<qint64>(text.size());
+}
+
+// Opening a project of many port sections: each gets its box on the interface sheet.
+// With `clear` set, what is timed is "Neu" removing them again.
+void portSections(benchmark::State& state, bool clear) {
+    Window& w = window();
+    QTemporaryDir dir;
+    const int count = static_cast<int>(state.range(0));
+    const QString path = dir.filePath("ports.gaux");
+    if (!writeFile(path, portSectionsText(count))) {
+        state.SkipWithError("cannot write the project");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.Form.NewClick();
+        QApplication::processEvents();
+        w.Answer = path;
+        if (!clear)
+            state.ResumeTiming();
+        w.Form.OpenClick();
+        QApplication::processEvents();
+        if (clear)
+            state.ResumeTiming();
+        else
+            state.PauseTiming();
+        if (w.Context.Ports.Count() != count)
+            state.SkipWithError("not every port was loaded");
+        w.Form.NewClick();
+        QApplication::processEvents();
+        if (!clear)
+            state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
+void OpenPortSections(benchmark::State& state) {
+    portSections(state, false);
+}
+void ClearPortSections(benchmark::State& state) {
+    portSections(state, true);
+}
+BENCHMARK(OpenPortSections)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(ClearPortSections)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

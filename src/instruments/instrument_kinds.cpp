@@ -12,9 +12,12 @@
 #include "switch_bar.h"
 #include "time_chart.h"
 
+#include "project/file_load.h"
+
 namespace gaugix {
 
 void RegisterInstrumentFileSets(TFileLoad& fileLoad, ElementContext& context) {
+    const std::size_t firstSet = fileLoad.Sets().size();
     // The order in which a project's sections are tried.
     TGXAnalogDisp::RegisterFileSet(fileLoad, context);
     TGXNumericDisp::RegisterFileSet(fileLoad, context);
@@ -27,6 +30,9 @@ void RegisterInstrumentFileSets(TFileLoad& fileLoad, ElementContext& context) {
     TGXFileRec::RegisterFileSet(fileLoad, context);
     TGXPicture::RegisterFileSet(fileLoad, context);
     TGXSwitch::RegisterFileSet(fileLoad, context);
+    for (std::size_t i = firstSet; i < fileLoad.Sets().size(); ++i)
+        fileLoad.Sets()[i]->Limited = true;
+    fileLoad.SectionLimit = kMaxInstruments;
 }
 
 void InitInstrumentListings() {

@@ -3,6 +3,7 @@
 #include "app_context.h"
 #include "elements/edit_panel.h"
 #include "elements/gx_element.h"
+#include "instruments/instrument_kinds.h"
 #include "interface_sheet.h"
 #include "main_form.h"
 #include "properties/property_editor.h"
@@ -97,12 +98,17 @@ void TFileHandling::OpenProject() {
 void TFileHandling::OpenProjectFile(const QString& fileName) {
     NewProject();
     m_context.FileLoad.SetProjectFile(fileName.toStdString());
-    const bool loaded = m_context.FileLoad.LoadProject();
+    const TFileLoad::LoadResult result = m_context.FileLoad.Load();
     if (m_form.InterfaceSheet != nullptr)
         m_form.InterfaceSheet->RefreshCaptions();
-    // The project stays empty; FileName keeps the chosen name.
-    if (!loaded)
-        m_hooks.Message(&m_form, QString::fromUtf8(kOpenError));
+    if (result != TFileLoad::LoadResult::Loaded) {
+        // The project stays empty and unnamed: a save must not overwrite a file
+        // that could not be read.
+        m_context.FileLoad.FileName.clear();
+        m_hooks.Message(&m_form, result == TFileLoad::LoadResult::TooLarge
+                                     ? QString::fromUtf8(kTooLargeError).arg(kMaxInstruments)
+                                     : QString::fromUtf8(kOpenError));
+    }
     selectEditPage();
     clearHistory();
 }

@@ -38,6 +38,9 @@ public:
     static constexpr const char* kOpenError = "Fehler beim Öffnen der Datei.";
     static constexpr const char* kSaveError =
         "Fehler beim Speichern: Datei kann nicht geöffnet werden.";
+    // A project with more instruments than the program can draw.
+    static constexpr const char* kTooLargeError =
+        "Fehler beim Öffnen der Datei: Das Projekt hat mehr als %1 Instrumente.";
 
     TFileHandling(TMainForm& form, AppContext& context, DialogHooks hooks);
 
@@ -50,8 +53,10 @@ public:
     void NewProject();
     // Asks for a file, then OpenProjectFile.
     void OpenProject();
-    // What Open does once a file is chosen: empty the project, load the file (a
-    // failure shows kOpenError and leaves the project empty), show the edit page.
+    // What Open does once a file is chosen: empty the project, load the file, show
+    // the edit page. A file that cannot be read, is no project or is too large shows
+    // its message and leaves the project empty and without a file name, so a save
+    // asks for one rather than write over the file.
     void OpenProjectFile(const QString& fileName);
     void SaveProjectAs();
     void SaveCurrentProject();

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace gaugix {
 
@@ -307,6 +308,7 @@ TPortBox* TInterfaceSheet::createBox(TGXPort* port) {
         box = new TPBUDP(m_column, port);
     if (box == nullptr)
         return nullptr;
+    m_boxOf[port] = box;
     connect(box, &TPortBox::clicked, this, &TInterfaceSheet::SelectBox);
     connect(box, &TPortBox::deleteRequested, this, [this](TPortBox* target) {
         if (target == m_selectedBox)
@@ -317,9 +319,8 @@ TPortBox* TInterfaceSheet::createBox(TGXPort* port) {
 }
 
 TPortBox* TInterfaceSheet::boxOf(const TGXPort* port) const {
-    const auto it = std::find_if(m_boxes.begin(), m_boxes.end(),
-                                 [port](const TPortBox* box) { return box->Port == port; });
-    return it == m_boxes.end() ? nullptr : *it;
+    const auto it = m_boxOf.find(port);
+    return it == m_boxOf.end() ? nullptr : it->second;
 }
 
 void TInterfaceSheet::RefreshCaptions() {
@@ -345,7 +346,11 @@ void TInterfaceSheet::RestackBoxes() {
         box->setGeometry(0, bottom + 1, width, TPortBox::kHeight);
         bottom = box->y() + box->height();
     }
-    Frame->setGeometry(0, 0, width, bottom + 1);
+    fitFrame(bottom);
+}
+
+void TInterfaceSheet::fitFrame(int bottom) {
+    Frame->setGeometry(0, 0, m_column->width(), bottom + 1);
     m_column->setMinimumHeight(Frame->height());
 }
 
@@ -416,11 +421,20 @@ void TInterfaceSheet::PortRemoved(TGXPort* port) {
         m_selectedBox = nullptr;
         Notebook1->hide();
     }
-    std::erase(m_boxes, box);
+    m_boxOf.erase(port);
+    // "Neu" removes the ports from the last: the box is then the last one, and the
+    // boxes above it stay where they are.
+    const auto last = std::find(m_boxes.rbegin(), m_boxes.rend(), box);
+    const bool wasLast = last == m_boxes.rbegin();
+    if (last != m_boxes.rend())
+        m_boxes.erase(std::next(last).base());
     // The box may be the one whose Delete key got us here.
     box->hide();
     box->deleteLater();
-    RestackBoxes();
+    if (wasLast)
+        fitFrame(m_boxes.empty() ? 0 : m_boxes.back()->y() + m_boxes.back()->height());
+    else
+        RestackBoxes();
 }
 
 void TInterfaceSheet::ComPortSettingUpdate() {

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 class QCheckBox;
@@ -113,12 +114,16 @@ private:
     TPortBox* createBox(TGXPort* port);
     TPortBox* boxOf(const TGXPort* port) const;
     void revealBox(TPortBox* box);
+    // Frame and the column end one pixel below `bottom`, the last box's last row.
+    void fitFrame(int bottom);
 
     AppContext& m_context;
     QScrollArea* m_background = nullptr;
     QWidget* m_backgroundContent = nullptr;
     QWidget* m_column = nullptr; // the scroll box's content, holding Frame and the boxes
     std::vector<TPortBox*> m_boxes;
+    // The box of each port: a project may hold many thousands.
+    std::unordered_map<const TGXPort*, TPortBox*> m_boxOf;
     TPortBox* m_selectedBox = nullptr;
     TGXPort* m_currentPort = nullptr;
     bool m_refreshQueued = false;

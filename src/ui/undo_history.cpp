@@ -162,8 +162,7 @@ void UndoHistory::applyPorts(const std::vector<Section>& current,
     std::string text;
     for (const Section& port : target)
         text += *port;
-    std::istringstream in(text);
-    m_context.FileLoad.ReadProject(in);
+    m_context.FileLoad.ReadProject(text, Reading::Exact);
     if (m_form.InterfaceSheet != nullptr)
         m_form.InterfaceSheet->RefreshCaptions();
 }
@@ -220,9 +219,9 @@ void UndoHistory::readInto(TGXElement& element, const std::string& text) {
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        for (const auto& entry : element.FileSet->Entries)
-            if (entry->Matches(line))
-                entry->ParseLine(line, element);
+        // Read back exactly as written: an instrument dragged past the left edge
+        // keeps its negative position.
+        element.FileSet->ParseLine(line, element, Reading::Exact);
     }
     element.EditSync();
 }
@@ -231,8 +230,7 @@ void UndoHistory::readNew(const std::vector<Section>& sections, std::size_t from
     std::string text;
     for (std::size_t i = from; i < to; ++i)
         text += *sections[i];
-    std::istringstream in(text);
-    m_context.FileLoad.ReadProject(in);
+    m_context.FileLoad.ReadProject(text, Reading::Exact);
 }
 
 void UndoHistory::WatchGestures() {

@@ -117,4 +117,24 @@ TEST(CommandLineTest, ExportPngRendersTheProjectWithoutADisplay) {
         << device.err.toStdString();
 }
 
+TEST(CommandLineTest, ExportPngOfAFileThatIsNoProjectExitsWithOneAndKeepsIt) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString notes = dir.filePath(QStringLiteral("notes.gaux"));
+    {
+        QFile file(notes);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Einkaufsliste\r\nMilch\r\n");
+    }
+    const QString image = dir.filePath(QStringLiteral("notes.png"));
+    const ProgramRun run = runGaugix({QStringLiteral("--export-png"), image, notes});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Fehler beim Öffnen der Datei.")))
+        << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(image));
+    QFile kept(notes);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("Einkaufsliste\r\nMilch\r\n"));
+}
+
 } // namespace

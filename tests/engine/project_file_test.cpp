@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -414,6 +415,60 @@ TEST_F(ProjectFileTest, EachEntryKindReadsOnlyWhatItsRuleAccepts) {
     }
 }
 
+TEST_F(ProjectFileTest, AnExactCopyReadsBackTheNegativeNumbersAFileIgnores) {
+    struct Case {
+        const char* line;
+        const char* fromFile;
+        const char* fromCopy;
+    };
+    const Case cases[] = {
+        {"position x=-59 y=10", "position x=3 y=4", "position x=-59 y=10"},
+        {"position x=12 y=-34", "position x=3 y=4", "position x=12 y=-34"},
+        {"position x=-2147483648 y=-1", "position x=3 y=4", "position x=-2147483648 y=-1"},
+        {"position x=12 y=34", "position x=12 y=34", "position x=12 y=34"},
+        {"position x=- y=5", "position x=3 y=4", "position x=3 y=4"},
+        {"position x=--5 y=1", "position x=3 y=4", "position x=3 y=4"},
+        {"position x=+5 y=1", "position x=3 y=4", "position x=3 y=4"},
+        {"position x=5 y=-", "position x=3 y=4", "position x=3 y=4"},
+        {"position x=-2147483649 y=1", "position x=3 y=4", "position x=3 y=4"},
+        {"decimal -7", "decimal 2", "decimal -7"},
+        {"decimal -2147483648", "decimal 2", "decimal -2147483648"},
+        {"decimal -2147483649", "decimal 2", "decimal 2"},
+        {"decimal -", "decimal 2", "decimal 2"},
+        {"decimal +7", "decimal 2", "decimal 2"},
+        {"decimal -7 ", "decimal 2", "decimal 2"},
+        {"decimal 7", "decimal 7", "decimal 7"},
+    };
+    for (const Case& c : cases) {
+        for (Reading reading : {Reading::File, Reading::Exact}) {
+            created.clear();
+            loader.ReadProject(std::string("GXNUMERICDISP\r\n") + c.line + "\r\n", reading);
+            ASSERT_EQ(created.size(), 1u) << c.line;
+            const std::string text = write({{numericSet, created[0].get()}});
+            const char* expected = reading == Reading::File ? c.fromFile : c.fromCopy;
+            EXPECT_NE(text.find(std::string("\n") + expected + "\r\n"), std::string::npos)
+                << (reading == Reading::File ? "file" : "copy") << " read: " << c.line
+                << "\nwrote:\n"
+                << text;
+        }
+    }
+
+    // Whatever a copy holds reads back to the same text.
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int32_t> any(INT32_MIN, INT32_MAX);
+    for (int i = 0; i < 200; ++i) {
+        NumericDisplay display;
+        display.Left = any(random);
+        display.Top = any(random) / 2;
+        display.Decimal = any(random);
+        const std::string text = write({{numericSet, &display}});
+        created.clear();
+        loader.ReadProject(text, Reading::Exact);
+        ASSERT_EQ(created.size(), 1u);
+        EXPECT_EQ(write({{numericSet, created[0].get()}}), text);
+    }
+}
+
 TEST_F(ProjectFileTest, KeysThatArePrefixesOfEachOtherNeverFeedOneAnother) {
     struct Case {
         const char* line;
@@ -660,6 +715,70 @@ TEST_F(ProjectFileTest, LoadRefusesWhatCannotBeOpened) {
         EXPECT_FALSE(loader.LoadProject()) << target;
     }
     EXPECT_TRUE(created.empty());
+}
+
+TEST_F(ProjectFileTest, LoadRefusesATextThatIsNoProjectAndMakesNothing) {
+    using Result = TFileLoad::LoadResult;
+    struct Case {
+        std::string bytes;
+        Result result;
+        std::size_t objects;
+    };
+    const Case cases[] = {
+        {"", Result::Loaded, 0},
+        {"\r\n  \r\n\t\n", Result::Loaded, 0},
+        {"\xEF\xBB\xBF", Result::Loaded, 0},
+        {"Einkaufsliste\r\nMilch\r\nBrot\r\n", Result::NotAProject, 0},
+        {"Gaugix-Notizen\r\n", Result::NotAProject, 0},
+        {"GXFOO\r\ndecimal 5\r\n", Result::NotAProject, 0},
+        {"decimal 5\r\nGXNUMERICDIS\r\n", Result::NotAProject, 0},
+        {"# Notiz\r\nGXLED\r\n", Result::Loaded, 1},
+        {"\xEF\xBB\xBFGXLED\nGXFOO\nGXLED", Result::Loaded, 2},
+    };
+    const fs::path path = m_dir / "notes.gaux";
+    loader.FileName = path.string();
+    for (const Case& c : cases) {
+        created.clear();
+        writeBytes(path, c.bytes);
+        EXPECT_EQ(loader.Load(), c.result) << c.bytes;
+        EXPECT_EQ(created.size(), c.objects) << c.bytes;
+        EXPECT_EQ(fileBytes(path), c.bytes) << "reading never writes";
+    }
+}
+
+TEST_F(ProjectFileTest, LoadRefusesMoreLimitedSectionsThanTheLimitBeforeMakingAny) {
+    using Result = TFileLoad::LoadResult;
+    numericSet->Limited = true;
+    gaugeSet->Limited = true;
+    auto sections = [](const char* tag, int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += std::string(tag) + "\r\ndenom \"x\"\r\n";
+        return text;
+    };
+    struct Case {
+        std::size_t limit;
+        std::string bytes;
+        Result result;
+    };
+    const Case cases[] = {
+        {3, sections("GXNUMERICDISP", 2) + sections("GXANALOGDISP", 1) + sections("GXLED", 9),
+         Result::Loaded},
+        {3, sections("GXLED", 1) + sections("GXNUMERICDISP", 2) + sections("GXANALOGDISP", 2),
+         Result::TooLarge},
+        {3, sections("GXNUMERICDISP", 4), Result::TooLarge},
+        {0, sections("GXNUMERICDISP", 50), Result::Loaded},
+    };
+    const fs::path path = m_dir / "big.gaux";
+    loader.FileName = path.string();
+    for (const Case& c : cases) {
+        created.clear();
+        loader.SectionLimit = c.limit;
+        writeBytes(path, c.bytes);
+        EXPECT_EQ(loader.Load(), c.result);
+        const TFileLoad::Survey survey = loader.SurveyProject(c.bytes);
+        EXPECT_EQ(created.size(), c.result == Result::Loaded ? survey.Sections : 0u);
+    }
 }
 
 TEST_F(ProjectFileTest, MalformedInputNeverCrashes) {

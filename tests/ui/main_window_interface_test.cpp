@@ -195,12 +195,14 @@ TEST_F(PortSheetTest, EditingDoneWritesTheSerialSettingsAndTheBaudRateTakesDigit
     EXPECT_EQ(port->StopBits(), 1);
 }
 
-TEST_F(PortSheetTest, DeletingTheMiddleBoxRestacksTheColumn) {
+TEST_F(PortSheetTest, DeletingABoxRestacksTheColumn) {
     struct Case {
         const char* How;
         bool DeleteKey;
+        int Deleted;
     };
-    for (const Case c : {Case{"Entfernen", false}, Case{"Delete key", true}}) {
+    for (const Case c : {Case{"Entfernen", false, 1}, Case{"Delete key", true, 1},
+                         Case{"Entfernen, the last", false, 2}}) {
         SCOPED_TRACE(c.How);
         context->Ports.RemoveAll();
         ASSERT_TRUE(boxes().empty());
@@ -215,19 +217,22 @@ TEST_F(PortSheetTest, DeletingTheMiddleBoxRestacksTheColumn) {
         EXPECT_EQ(sheet()->Frame->height(), 1 + 3 * kBoxPitch);
         // The port just added is selected.
         EXPECT_EQ(sheet()->SelectedBox(), boxes()[2]);
-        TGXPort* third = context->Ports.Ports()[2];
+        std::vector<TGXPort*> kept = context->Ports.Ports();
+        kept.erase(kept.begin() + c.Deleted);
 
-        clickBox(1);
-        ASSERT_EQ(sheet()->SelectedBox()->Kind, 2);
+        clickBox(c.Deleted);
+        ASSERT_EQ(sheet()->SelectedBox(), boxes()[static_cast<std::size_t>(c.Deleted)]);
         if (c.DeleteKey)
             QTest::keyClick(sheet()->SelectedBox(), Qt::Key_Delete);
         else
             clickButton(form->Tools->BitBtnEntf);
 
-        ASSERT_EQ(context->Ports.Count(), 2);
+        ASSERT_EQ(context->Ports.Ports(), kept);
         ASSERT_EQ(boxes().size(), 2u);
-        EXPECT_EQ(boxes()[1]->Port, third);
-        EXPECT_EQ(boxes()[1]->y(), 1 + kBoxPitch); // moved up into the gap
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(boxes()[i]->Port, kept[static_cast<std::size_t>(i)]);
+            EXPECT_EQ(boxes()[i]->y(), 1 + i * kBoxPitch); // no gap
+        }
         EXPECT_EQ(sheet()->Frame->height(), 1 + 2 * kBoxPitch);
         EXPECT_EQ(sheet()->SelectedBox(), nullptr);
         EXPECT_FALSE(sheet()->Notebook1->isVisible());
@@ -237,6 +242,10 @@ TEST_F(PortSheetTest, DeletingTheMiddleBoxRestacksTheColumn) {
         QTest::keyClick(boxes()[0], Qt::Key_Delete);
         EXPECT_EQ(context->Ports.Count(), 2);
     }
+    // All removed from the last, as "Neu" does: the column is empty.
+    context->Ports.RemoveAll();
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(sheet()->Frame->height(), 1);
 }
 
 TEST_F(PortSheetTest, NewAndOpenLeaveOneBoxPerPort) {

@@ -4,6 +4,7 @@
 #include "main_window_fixture.h"
 
 #include "com_port.h"
+#include "instruments/instrument_kinds.h"
 #include "instruments/numeric_display.h"
 #include "instruments/remote_label.h"
 #include "udp_port.h"
@@ -149,9 +150,76 @@ TEST_F(ProjectTest, UnreadableFileShowsTheOpenMessageAndLeavesAnEmptyProject) {
     EXPECT_EQ(messages, QStringList{"Fehler beim Öffnen der Datei."});
     EXPECT_TRUE(Elements().empty());
     EXPECT_EQ(context->Ports.Count(), 0);
-    EXPECT_EQ(QString::fromStdString(context->FileLoad.FileName), path("gibt-es-nicht.gaux"));
+    EXPECT_TRUE(context->FileLoad.FileName.empty()) << "a save must ask for a name";
     EXPECT_EQ(Page(), 1);
     EXPECT_EQ(form->Notebook1->currentIndex(), 1);
+}
+
+// Each file was chosen in "Öffnen"; whatever could not be opened as a project is
+// refused with the open message, leaves an empty project without a name, and the
+// next Ctrl+S asks for a name instead of writing over it.
+TEST_F(ProjectTest, AFileThatIsNoProjectIsRefusedAndNeverOverwritten) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"notes.gaux", "Einkaufsliste\r\nMilch\r\n"},
+        {"fremd.gaux", "GXFOO\r\nposition x=1 y=2\r\nGaugix\r\n"},
+        {"bild.gaux", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QString::fromUtf8(c.name));
+        {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(c.bytes);
+        }
+        messages.clear();
+        openAnswer = file;
+        clickIcon(form->IconButton2);
+        EXPECT_EQ(messages, QStringList{"Fehler beim Öffnen der Datei."});
+        EXPECT_TRUE(Elements().empty());
+        EXPECT_EQ(context->Ports.Count(), 0);
+        EXPECT_TRUE(context->FileLoad.FileName.empty());
+
+        dialogs.clear();
+        saveAnswer.clear(); // the user cancels the dialog
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        ASSERT_EQ(dialogs.size(), 1u) << "Ctrl+S asked for a name";
+        EXPECT_EQ(dialogs[0].Title, "Speichern unter");
+        EXPECT_EQ(readAll(file), c.bytes);
+    }
+
+    // An empty file is an empty project.
+    const QString empty = path("leer.gaux");
+    QFile(empty).open(QIODevice::WriteOnly);
+    messages.clear();
+    openAnswer = empty;
+    clickIcon(form->IconButton2);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(QString::fromStdString(context->FileLoad.FileName), empty);
+}
+
+TEST_F(ProjectTest, AProjectOfMoreInstrumentsThanCanBeDrawnIsRefusedBeforeAnythingIsMade) {
+    QByteArray text = "GXUDPPORT\r\nip \"127.0.0.1\"\r\n";
+    for (std::size_t i = 0; i <= kMaxInstruments; ++i)
+        text += "GXLED\r\nposition x=10 y=10\r\n";
+    const QString file = path("riesig.gaux");
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(text);
+    }
+    openAnswer = file;
+    clickIcon(form->IconButton2);
+    EXPECT_EQ(messages, QStringList{"Fehler beim Öffnen der Datei: Das Projekt hat mehr als "
+                                    "10000 Instrumente."});
+    EXPECT_TRUE(Elements().empty());
+    EXPECT_EQ(context->Ports.Count(), 0);
+    EXPECT_TRUE(context->FileLoad.FileName.empty());
+    EXPECT_EQ(Page(), 1);
 }
 
 TEST_F(ProjectTest, NewWhileConnectedDisconnectsAndEmptiesEverything) {

@@ -3,6 +3,7 @@
 #include "ports/port.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace gaugix {
 
@@ -17,7 +18,10 @@ void PortList::add(TGXPort* port) {
 }
 
 void PortList::remove(TGXPort* port) {
-    std::erase(m_ports, port);
+    // RemoveAll goes from the last port: found at once, also among many thousands.
+    const auto it = std::find(m_ports.rbegin(), m_ports.rend(), port);
+    if (it != m_ports.rend())
+        m_ports.erase(std::next(it).base());
     if (m_observer != nullptr)
         m_observer->PortRemoved(port);
 }

@@ -10,6 +10,14 @@
 
 namespace gaugix {
 
+namespace {
+void readAll(std::istream& in, std::string& text) {
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+}
+} // namespace
+
 TFLSet& TFileLoad::AddSet(std::string tag, TFLSet::Factory createObject) {
     m_sets.push_back(std::make_unique<TFLSet>(std::move(tag), std::move(createObject)));
     return *m_sets.back();
@@ -44,19 +52,59 @@ bool TFileLoad::SaveProject(const std::vector<SaveItem>& items,
     return file.Commit(m_out.View());
 }
 
-bool TFileLoad::LoadProject() {
+TFileLoad::LoadResult TFileLoad::Load() {
     if (FileName.empty())
-        return false;
+        return LoadResult::CannotOpen;
     std::filesystem::path path = PathFromUtf8(FileName);
     std::error_code error;
     // A directory opens as a stream on some systems, but it is no file to read.
     if (std::filesystem::is_directory(path, error))
-        return false;
+        return LoadResult::CannotOpen;
     std::ifstream in(path, std::ios::binary);
     if (!in.is_open())
-        return false;
-    ReadProject(in);
-    return true;
+        return LoadResult::CannotOpen;
+    std::string text;
+    readAll(in, text);
+    if (in.bad())
+        return LoadResult::CannotOpen;
+    // Decided before anything is made: a text file that merely carries the
+    // extension is no project (opening it and saving would wipe it), and a project
+    // with more instruments than can be drawn is refused as a whole.
+    const Survey survey = SurveyProject(text);
+    if (survey.Sections == 0 && !survey.Blank)
+        return LoadResult::NotAProject;
+    if (SectionLimit > 0 && survey.LimitedSections > SectionLimit)
+        return LoadResult::TooLarge;
+    ReadProject(text);
+    return LoadResult::Loaded;
+}
+
+TFileLoad::Survey TFileLoad::SurveyProject(std::string_view text) const {
+    Survey survey;
+    std::size_t position = 0;
+    bool first = true;
+    while (position < text.size()) {
+        std::size_t end = text.find('\n', position);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(position, end - position);
+        position = end + 1;
+        if (std::exchange(first, false) && line.starts_with("\xEF\xBB\xBF"))
+            line.remove_prefix(3);
+        for (char c : line)
+            if (static_cast<unsigned char>(c) > 32) {
+                survey.Blank = false;
+                break;
+            }
+        if (line.empty() || line[0] != 'G')
+            continue;
+        if (const TFLSet* set = SetForLine(line)) {
+            ++survey.Sections;
+            if (set->Limited)
+                ++survey.LimitedSections;
+        }
+    }
+    return survey;
 }
 
 void TFileLoad::WriteProject(std::ostream& out, const std::vector<SaveItem>& items,
@@ -88,15 +136,13 @@ void TFileLoad::writeItems(const std::vector<SaveItem>& items,
     CurrentObject = nullptr;
 }
 
-void TFileLoad::ReadProject(std::istream& in) {
+void TFileLoad::ReadProject(std::istream& in, Reading reading) {
     std::string text;
-    char chunk[65536];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
-        text.append(chunk, static_cast<std::size_t>(in.gcount()));
-    ReadProject(text);
+    readAll(in, text);
+    ReadProject(text, reading);
 }
 
-void TFileLoad::ReadProject(std::string_view text) {
+void TFileLoad::ReadProject(std::string_view text, Reading reading) {
     m_text = text;
     m_position = 0;
     std::string_view line;
@@ -109,7 +155,7 @@ void TFileLoad::ReadProject(std::string_view text) {
         if (line.empty() || line[0] != 'G')
             continue;
         if (const TFLSet* set = SetForLine(line))
-            LoadSet(*set);
+            LoadSet(*set, reading);
     }
     m_text = {};
     m_position = 0;
@@ -138,7 +184,7 @@ void TFileLoad::WriteSet(const TFLSet& set, FileObject& object) {
     }
 }
 
-void TFileLoad::LoadSet(const TFLSet& set) {
+void TFileLoad::LoadSet(const TFLSet& set, Reading reading) {
     FileObject* object = set.CreateObject ? set.CreateObject() : nullptr;
     CurrentObject = object;
     std::string_view line;
@@ -151,7 +197,7 @@ void TFileLoad::LoadSet(const TFLSet& set) {
             }
             // Without an object the section's lines are still consumed.
             if (object)
-                set.ParseLine(line, *object);
+                set.ParseLine(line, *object, reading);
         }
         lineStart = m_position;
     }

@@ -51,9 +51,26 @@ public:
     // complete.
     bool SaveProject(const std::vector<SaveItem>& items,
                      const MissingSetHandler& onMissingSet = {});
+    enum class LoadResult {
+        Loaded,
+        CannotOpen,
+        NotAProject, // not empty, yet no section of a registered kind
+        TooLarge,    // more than SectionLimit sections of limited kinds
+    };
     // Reads FileName, creating each section's object through its set's factory.
-    // False when the file cannot be opened. The caller empties the project first.
-    bool LoadProject();
+    // A file that is refused makes nothing. The caller empties the project first.
+    LoadResult Load();
+    bool LoadProject() { return Load() == LoadResult::Loaded; }
+
+    // What a text holds, found without making anything.
+    struct Survey {
+        std::size_t Sections = 0;        // sections of registered kinds
+        std::size_t LimitedSections = 0; // of those, sections of limited kinds
+        bool Blank = true;               // nothing but blanks and line breaks
+    };
+    Survey SurveyProject(std::string_view text) const;
+    // The most sections of limited kinds (instruments) a file may hold; 0: no limit.
+    std::size_t SectionLimit = 0;
 
     // The same on streams, for the clipboard and tests, and on text in memory. Any
     // bytes are safe to read. The text version appends to out.
@@ -61,8 +78,8 @@ public:
                       const MissingSetHandler& onMissingSet = {});
     void WriteProject(std::string& out, const std::vector<SaveItem>& items,
                       const MissingSetHandler& onMissingSet = {});
-    void ReadProject(std::istream& in);
-    void ReadProject(std::string_view text);
+    void ReadProject(std::istream& in, Reading reading = Reading::File);
+    void ReadProject(std::string_view text, Reading reading = Reading::File);
 
     // Copies every stored setting, active or not, from one object of the set's kind
     // to another (paste makes its copies so).
@@ -74,7 +91,7 @@ public:
 
 private:
     void WriteSet(const TFLSet& set, FileObject& object);
-    void LoadSet(const TFLSet& set);
+    void LoadSet(const TFLSet& set, Reading reading);
 
     // Ends the line begun at lineStart in m_out: trailing blanks go, CR LF follows.
     void EndLine(std::size_t lineStart);

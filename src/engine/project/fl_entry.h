@@ -11,6 +11,11 @@
 
 namespace gaugix {
 
+// How a line's value is read. A project file is read by the file rules, under which
+// a number is plain digits. An exact copy of a project held in memory (the undo
+// history's) is read back as written: a negative number keeps its sign.
+enum class Reading { File, Exact };
+
 class TFLEintrag {
 public:
     explicit TFLEintrag(std::string key) : Key(std::move(key)) {}
@@ -25,6 +30,10 @@ public:
     // Given a whole line whose key matched, reads its value into the object; a value
     // that cannot be read leaves the object as it was.
     virtual void ParseLine(std::string_view line, FileObject& object) const;
+    // The same for a line of an exact copy; only the number entries read it otherwise.
+    virtual void ParseExactLine(std::string_view line, FileObject& object) const {
+        ParseLine(line, object);
+    }
     virtual void ValueCopy(const FileObject& source, FileObject& destination) const;
 
     // The line belongs to this entry: it is the key alone or the key and a space.

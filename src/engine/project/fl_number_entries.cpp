@@ -3,6 +3,8 @@
 #include "fl_append.h"
 #include "text/number_text.h"
 
+#include <charconv>
+
 namespace gaugix {
 
 namespace {
@@ -19,6 +21,33 @@ std::string_view digitsAt(std::string_view text, std::size_t start) {
         ++end;
     return text.substr(start, end - start);
 }
+
+// From `start`, the number as the reading takes it: digits, and for an exact copy
+// a "-" before them too. Empty when there is none.
+std::string_view numberAt(std::string_view text, std::size_t start, Reading reading) {
+    if (reading == Reading::Exact && start < text.size() && text[start] == '-') {
+        std::string_view digits = digitsAt(text, start + 1);
+        return digits.empty() ? digits : text.substr(start, digits.size() + 1);
+    }
+    return digitsAt(text, start);
+}
+
+// Digits, or "-" and digits, that fit 32 bits; what AppendInt writes.
+bool signedTextToInt(std::string_view text, int32_t& value) {
+    const std::size_t digits = text.starts_with('-') ? 1 : 0;
+    if (text.size() == digits || digitsAt(text, digits).size() != text.size() - digits)
+        return false;
+    int32_t result = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
+    if (error != std::errc() || end != text.data() + text.size())
+        return false;
+    value = result;
+    return true;
+}
+
+bool readInt(std::string_view text, int32_t& value, Reading reading) {
+    return reading == Reading::Exact ? signedTextToInt(text, value) : TextToInt(text, value);
+}
 } // namespace
 
 // Integer
@@ -31,6 +60,12 @@ void TFLEInteger::AppendValue(const FileObject& object, TextSink& out) const {
 void TFLEInteger::ParseLine(std::string_view line, FileObject& object) const {
     int32_t value = 0;
     if (Set && TextToInt(ValueOf(line), value))
+        Set(object, value);
+}
+
+void TFLEInteger::ParseExactLine(std::string_view line, FileObject& object) const {
+    int32_t value = 0;
+    if (Set && signedTextToInt(ValueOf(line), value))
         Set(object, value);
 }
 
@@ -121,22 +156,30 @@ void TFLEIntXY::AppendValue(const FileObject& object, TextSink& out) const {
 }
 
 void TFLEIntXY::ParseLine(std::string_view line, FileObject& object) const {
+    parse(line, object, Reading::File);
+}
+
+void TFLEIntXY::ParseExactLine(std::string_view line, FileObject& object) const {
+    parse(line, object, Reading::Exact);
+}
+
+void TFLEIntXY::parse(std::string_view line, FileObject& object, Reading reading) const {
     std::string_view value = ValueOf(line);
     if (value.empty() || value[0] != 'x')
         return;
     // The digits after "x=", one separator, then "y", "=" and the digits.
-    std::string_view xDigits = digitsAt(value, 2);
+    std::string_view xDigits = numberAt(value, 2, reading);
     if (xDigits.empty())
         return;
     std::size_t yPosition = 2 + xDigits.size() + 1;
     if (yPosition >= value.size() || value[yPosition] != 'y')
         return;
-    std::string_view yDigits = digitsAt(value, yPosition + 2);
+    std::string_view yDigits = numberAt(value, yPosition + 2, reading);
     if (yDigits.empty())
         return;
     int32_t x = 0;
     int32_t y = 0;
-    if (!TextToInt(xDigits, x) || !TextToInt(yDigits, y))
+    if (!readInt(xDigits, x, reading) || !readInt(yDigits, y, reading))
         return;
     if (SetX)
         SetX(object, x);

@@ -14,6 +14,7 @@ public:
     using TFLEintrag::TFLEintrag;
     void AppendValue(const FileObject& object, TextSink& out) const override;
     void ParseLine(std::string_view line, FileObject& object) const override;
+    void ParseExactLine(std::string_view line, FileObject& object) const override;
     void ValueCopy(const FileObject& source, FileObject& destination) const override;
 
     std::function<int32_t(const FileObject&)> Get;
@@ -54,19 +55,23 @@ public:
     std::function<void(FileObject&, int index, uint32_t)> Set;
 };
 
-// "x=120 y=40". A negative coordinate is written with its sign but reads as
-// unreadable, so such a pair is ignored as a whole.
+// "x=120 y=40". A negative coordinate is written with its sign; in a file it reads
+// as unreadable, so such a pair is ignored as a whole. An exact copy reads it back.
 class TFLEIntXY : public TFLEintrag {
 public:
     using TFLEintrag::TFLEintrag;
     void AppendValue(const FileObject& object, TextSink& out) const override;
     void ParseLine(std::string_view line, FileObject& object) const override;
+    void ParseExactLine(std::string_view line, FileObject& object) const override;
     void ValueCopy(const FileObject& source, FileObject& destination) const override;
 
     std::function<int32_t(const FileObject&)> GetX;
     std::function<void(FileObject&, int32_t)> SetX;
     std::function<int32_t(const FileObject&)> GetY;
     std::function<void(FileObject&, int32_t)> SetY;
+
+private:
+    void parse(std::string_view line, FileObject& object, Reading reading) const;
 };
 
 } // namespace gaugix

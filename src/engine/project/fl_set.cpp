@@ -11,12 +11,18 @@ TFLEintrag* TFLSet::Find(std::string_view key) const {
     return nullptr;
 }
 
-void TFLSet::ParseLine(std::string_view line, FileObject& object) const {
+void TFLSet::ParseLine(std::string_view line, FileObject& object, Reading reading) const {
+    auto parse = [&](const TFLEintrag& entry) {
+        if (reading == Reading::Exact)
+            entry.ParseExactLine(line, object);
+        else
+            entry.ParseLine(line, object);
+    };
     // Entries put into the list past Add are not in the index.
     if (!m_indexUsable || m_indexed != Entries.size()) {
         for (const auto& entry : Entries)
             if (entry->Matches(line))
-                entry->ParseLine(line, object);
+                parse(*entry);
         return;
     }
     const char* blank = static_cast<const char*>(std::memchr(line.data(), ' ', line.size()));
@@ -26,7 +32,7 @@ void TFLSet::ParseLine(std::string_view line, FileObject& object) const {
         const TFLEintrag& entry = *candidate;
         const std::string& entryKey = entry.Key;
         if (entryKey.size() == keySize && std::memcmp(entryKey.data(), key.data(), keySize) == 0)
-            entry.ParseLine(line, object);
+            parse(entry);
     }
 }
 

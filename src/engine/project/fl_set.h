@@ -39,11 +39,14 @@ public:
     TFLEintrag* Find(std::string_view key) const;
 
     // Hands a line of a section to every entry it belongs to, in file order.
-    void ParseLine(std::string_view line, FileObject& object) const;
+    void ParseLine(std::string_view line, FileObject& object,
+                   Reading reading = Reading::File) const;
 
     std::string Tag; // capitals, at most 16 characters, no tag the beginning of another
     std::vector<std::unique_ptr<TFLEintrag>> Entries;
     Factory CreateObject;
+    // Sections of limited kinds count toward TFileLoad::SectionLimit.
+    bool Limited = false;
 
 private:
     void indexLast();
