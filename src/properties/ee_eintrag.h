@@ -35,6 +35,10 @@ public:
     // Shows the element's values; rows without values keep this.
     virtual void Update(TGXElement& element);
 
+    // A text the project file cannot hold (a double quote, a line break) is refused:
+    // the box shows it as rejected and the caller writes nothing.
+    static bool RefuseUnsaveable(QLineEdit* edit, const std::string& text);
+
     int32_t Index = 0; // item of a numbered family (LED colours ...), 0 otherwise
     // Shows the instrument's position or size: re-read whenever that changes.
     bool ShowsGeometry = false;
@@ -54,9 +58,6 @@ protected:
     // a tooltip saying where and what was expected, until the text is replaced.
     // inputKind as in ElementInput; source is what the instrument stored.
     static void ShowCompileState(QLineEdit* edit, int32_t inputKind, const std::string& source);
-    // A text the project file cannot hold (a double quote, a line break) is refused:
-    // the box shows it as rejected and the caller writes nothing.
-    static bool RefuseUnsaveable(QLineEdit* edit, const std::string& text);
     // Runs action when the user finished editing the box: Enter or focus loss.
     template <class F> void OnEditingDone(QLineEdit* edit, F action);
 

@@ -5,6 +5,7 @@
 #include "elements/colors.h"
 #include "elements/shape_widget.h"
 #include "port_box.h"
+#include "properties/ee_eintrag.h"
 #include "text/number_text.h"
 #include "udp_port.h"
 
@@ -443,6 +444,7 @@ void TInterfaceSheet::ComPortSettingUpdate() {
     if (com == nullptr)
         return;
     ComboBoxPort->setEditText(QString::fromStdString(com->PortName()));
+    TEEEintrag::RefuseUnsaveable(ComboBoxPort->lineEdit(), com->PortName());
     ComboBoxBaudrate->setEditText(QString::number(com->BaudRate()));
     // A value without an item (say 1,5 stop bits from a file) shows no selection,
     // and writing the page keeps it.
@@ -458,7 +460,9 @@ void TInterfaceSheet::ComboBoxEditingDone() {
     if (com == nullptr || !m_context.Ports.Contains(com))
         return;
     m_typing = false;
-    com->SetPortName(ComboBoxPort->currentText().toStdString());
+    if (const std::string name = ComboBoxPort->currentText().toStdString();
+        !TEEEintrag::RefuseUnsaveable(ComboBoxPort->lineEdit(), name))
+        com->SetPortName(name);
     // Digits only; anything else leaves the baud rate as it was.
     int32_t baudRate = 0;
     if (TextToInt(ComboBoxBaudrate->currentText().toStdString(), baudRate))
@@ -482,6 +486,9 @@ void TInterfaceSheet::UDPSettingUpdate() {
     EditUDPLocalPort->setText(QString::fromStdString(udp->LocalPort()));
     ComboBoxUDPClientIP->setEditText(QString::fromStdString(udp->ClientIp()));
     EditUDPClientPort->setText(QString::fromStdString(udp->ClientPort()));
+    for (QLineEdit* field : {ComboBoxUDPLocalIP->lineEdit(), EditUDPLocalPort,
+                             ComboBoxUDPClientIP->lineEdit(), EditUDPClientPort})
+        TEEEintrag::RefuseUnsaveable(field, field->text().toStdString());
 }
 
 void TInterfaceSheet::ParamsUDPPortEditingDone() {
@@ -489,10 +496,16 @@ void TInterfaceSheet::ParamsUDPPortEditingDone() {
     if (udp == nullptr || !m_context.Ports.Contains(udp))
         return;
     m_typing = false;
-    udp->SetLocalIp(ComboBoxUDPLocalIP->currentText().toStdString());
-    udp->SetLocalPort(EditUDPLocalPort->text().toStdString());
-    udp->SetClientIp(ComboBoxUDPClientIP->currentText().toStdString());
-    udp->SetClientPort(EditUDPClientPort->text().toStdString());
+    // A text the project file could not hold stays in its box on light red.
+    const auto write = [](QLineEdit* field, auto setter) {
+        if (const std::string text = field->text().toStdString();
+            !TEEEintrag::RefuseUnsaveable(field, text))
+            setter(text);
+    };
+    write(ComboBoxUDPLocalIP->lineEdit(), [udp](const std::string& t) { udp->SetLocalIp(t); });
+    write(EditUDPLocalPort, [udp](const std::string& t) { udp->SetLocalPort(t); });
+    write(ComboBoxUDPClientIP->lineEdit(), [udp](const std::string& t) { udp->SetClientIp(t); });
+    write(EditUDPClientPort, [udp](const std::string& t) { udp->SetClientPort(t); });
     if (TPortBox* box = boxOf(udp))
         box->UpdateSummary();
 }

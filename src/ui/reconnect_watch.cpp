@@ -8,7 +8,8 @@
 namespace gaugix {
 
 ReconnectWatch::ReconnectWatch(QObject* parent, AppContext& context, ConnectionObserver& view)
-    : QObject(parent), Probe(ProbeDevice), m_context(context), m_view(view) {
+    : QObject(parent), m_context(context), m_view(view) {
+    Probe = ProbeDevice;
     m_timer.setInterval(kRetryInterval);
     connect(&m_timer, &QTimer::timeout, this, &ReconnectWatch::Tick);
 }

@@ -195,6 +195,50 @@ TEST_F(PortSheetTest, EditingDoneWritesTheSerialSettingsAndTheBaudRateTakesDigit
     EXPECT_EQ(port->StopBits(), 1);
 }
 
+// The project file writes a text holding a double quote as its key alone, so a port
+// would lose the setting at the next save: the field refuses it on light red.
+TEST_F(PortSheetTest, TextsTheFileCannotHoldAreRefusedOnLightRed) {
+    const auto ground = [](QLineEdit* edit) {
+        return edit->grab().toImage().pixelColor(edit->width() - 4, edit->height() / 2);
+    };
+    const QColor lightRed(255, 208, 208);
+    clickBox(0);
+    TComPort* com = comPort(0);
+    QLineEdit* name = sheet()->ComboBoxPort->lineEdit();
+    type(name, "COM\"7");
+    EXPECT_EQ(com->PortName(), "COM5");
+    EXPECT_EQ(ground(name), lightRed);
+    type(name, "COM7");
+    EXPECT_EQ(com->PortName(), "COM7");
+    EXPECT_NE(ground(name), lightRed);
+
+    clickButton(form->Tools->BitBtnUDP);
+    TUDPPort* udp = udpPort(1);
+    ASSERT_NE(udp, nullptr);
+    struct Field {
+        QLineEdit* edit;
+        const std::string& (TUDPPort::*value)() const;
+    } fields[] = {
+        {sheet()->ComboBoxUDPLocalIP->lineEdit(), &TUDPPort::LocalIp},
+        {sheet()->EditUDPLocalPort, &TUDPPort::LocalPort},
+        {sheet()->ComboBoxUDPClientIP->lineEdit(), &TUDPPort::ClientIp},
+        {sheet()->EditUDPClientPort, &TUDPPort::ClientPort},
+    };
+    for (const Field& field : fields) {
+        const std::string before = (udp->*field.value)();
+        SCOPED_TRACE(before);
+        type(field.edit, "1\"2");
+        EXPECT_EQ((udp->*field.value)(), before);
+        EXPECT_EQ(ground(field.edit), lightRed);
+    }
+    // Another box shows its own settings, and nothing on red.
+    clickBox(0);
+    EXPECT_NE(ground(name), lightRed);
+    clickBox(1);
+    EXPECT_NE(ground(fields[0].edit), lightRed);
+    EXPECT_EQ(udp->LocalIp(), "192.168.1.10");
+}
+
 TEST_F(PortSheetTest, DeletingABoxRestacksTheColumn) {
     struct Case {
         const char* How;
