@@ -66,31 +66,6 @@ TEST(DeviceIdentityTest, OnlyTheLostDeviceCounts) {
         EXPECT_EQ(IsSameDevice(c.lost, c.now), c.same) << c.what;
 }
 
-// Ptys the test holds open, as another program would.
-class OtherProgramsPtys {
-public:
-    ~OtherProgramsPtys() {
-        for (int fd : m_masters)
-            ::close(fd);
-    }
-    // Opens ptys until one gets the given path (the system hands out the lowest free
-    // number); false when that does not happen within a few.
-    bool TakeOver(const QString& path) {
-        for (int i = 0; i < 64; ++i) {
-            const int fd = ::posix_openpt(O_RDWR | O_NOCTTY);
-            if (fd < 0 || ::grantpt(fd) != 0 || ::unlockpt(fd) != 0)
-                return false;
-            m_masters.push_back(fd);
-            if (QString::fromLocal8Bit(::ptsname(fd)) == path)
-                return true;
-        }
-        return false;
-    }
-
-private:
-    std::vector<int> m_masters;
-};
-
 TEST(DeviceIdentityTest, ALinkLeftDanglingLeadsNowhereEvenWhenItsNumberIsTakenAgain) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

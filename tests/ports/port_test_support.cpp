@@ -7,6 +7,7 @@
 #include <QThread>
 #include <QUdpSocket>
 
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -134,6 +135,23 @@ std::string PtyPair::Received() {
     while (m_deviceFd >= 0 && (n = ::read(m_deviceFd, buffer, sizeof buffer)) > 0)
         m_received.append(buffer, static_cast<std::size_t>(n));
     return m_received;
+}
+
+OtherProgramsPtys::~OtherProgramsPtys() {
+    for (int fd : m_masters)
+        ::close(fd);
+}
+
+bool OtherProgramsPtys::TakeOver(const QString& path) {
+    for (int i = 0; i < 64; ++i) {
+        const int fd = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (fd < 0 || ::grantpt(fd) != 0 || ::unlockpt(fd) != 0)
+            return false;
+        m_masters.push_back(fd);
+        if (QString::fromLocal8Bit(::ptsname(fd)) == path)
+            return true;
+    }
+    return false;
 }
 
 } // namespace gaugix::test

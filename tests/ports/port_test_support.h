@@ -57,6 +57,21 @@ private:
     std::vector<std::string> m_texts;
 };
 
+// Ptys held open by the test, as another program would hold them.
+class OtherProgramsPtys {
+public:
+    OtherProgramsPtys() = default;
+    ~OtherProgramsPtys();
+    OtherProgramsPtys(const OtherProgramsPtys&) = delete;
+    OtherProgramsPtys& operator=(const OtherProgramsPtys&) = delete;
+    // Opens ptys until one gets the path (the system hands out the lowest free
+    // number); false when that does not happen within a few.
+    bool TakeOver(const QString& path);
+
+private:
+    std::vector<int> m_masters;
+};
+
 // Two connected pseudo-terminals made by socat: Gaugix opens one, the test plays
 // the device on the other.
 class PtyPair {

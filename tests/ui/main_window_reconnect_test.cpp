@@ -5,6 +5,7 @@
 
 #include "com_port.h"
 #include "dies_with_test.h"
+#include "port_test_support.h"
 #include "ui/reconnect_watch.h"
 
 #include <QFile>
@@ -141,30 +142,6 @@ TEST_F(ReconnectTest, WithoutTheOptionOrAfterTrennenItStaysDisconnected) {
     EXPECT_FALSE(form->Reconnect->Retrying());
 }
 
-// Ptys held open by the test, as another program would hold them.
-class OtherProgramsPtys {
-public:
-    ~OtherProgramsPtys() {
-        for (int fd : m_masters)
-            ::close(fd);
-    }
-    // Opens ptys until one gets the path (the system hands out the lowest free number).
-    bool TakeOver(const QString& path) {
-        for (int i = 0; i < 64; ++i) {
-            const int fd = ::posix_openpt(O_RDWR | O_NOCTTY);
-            if (fd < 0 || ::grantpt(fd) != 0 || ::unlockpt(fd) != 0)
-                return false;
-            m_masters.push_back(fd);
-            if (QString::fromLocal8Bit(::ptsname(fd)) == path)
-                return true;
-        }
-        return false;
-    }
-
-private:
-    std::vector<int> m_masters;
-};
-
 // A device killed outright leaves its link dangling; another program's pty that takes
 // the number next must not be taken for it (it would show "Verbunden" without data).
 TEST_F(ReconnectTest, ADanglingLinkDoesNotLeadToAnotherProgramsPty) {
@@ -178,7 +155,7 @@ TEST_F(ReconnectTest, ADanglingLinkDoesNotLeadToAnotherProgramsPty) {
     ASSERT_TRUE(WaitUntil([this] { return !Terminal().Connected.load(); }));
     const QString name = device->GaugixSide;
     EXPECT_EQ(form->StatusLabel->toolTip(), name + ": Verbindung zum Gerät verloren");
-    OtherProgramsPtys other;
+    test::OtherProgramsPtys other;
     if (!other.TakeOver(target))
         GTEST_SKIP() << "another process took " << target.toStdString();
     ASSERT_TRUE(QFileInfo::exists(name)) << "the old link leads somewhere again";

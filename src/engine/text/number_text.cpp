@@ -230,30 +230,34 @@ std::size_t layOutScientific(const char* sci, const char* end, char* out) {
 
 } // namespace
 
-std::size_t RealToChars(double value, char* out) {
+namespace {
+
+// precision < 0: the fewest digits that read back exactly.
+std::size_t realToChars(double value, char* out, int precision) {
     if (std::size_t n = specialRealToChars(value, out))
         return n;
     if (value == 0) {
         out[0] = '0';
         return 1;
     }
-    // Fifteen significant digits as d.dddddddddddddde[+-]x, then laid out anew.
     char sci[40];
-    auto [end, ec] = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, 14);
+    const auto [end, ec] =
+        precision < 0
+            ? std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific)
+            : std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, precision);
     return layOutScientific(sci, end, out);
 }
 
+} // namespace
+
+std::size_t RealToChars(double value, char* out) {
+    // Fifteen significant digits as d.dddddddddddddde[+-]x, then laid out anew.
+    return realToChars(value, out, 14);
+}
+
 std::size_t ExactRealToChars(double value, char* out) {
-    if (std::size_t n = specialRealToChars(value, out))
-        return n;
-    if (value == 0) {
-        out[0] = '0';
-        return 1;
-    }
     // Without a precision, to_chars gives the fewest digits that read back exactly.
-    char sci[40];
-    auto [end, ec] = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific);
-    return layOutScientific(sci, end, out);
+    return realToChars(value, out, -1);
 }
 
 std::string ExactRealToText(double value) {
