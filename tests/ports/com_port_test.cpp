@@ -240,6 +240,13 @@ TEST(ComPortAsUserTest, AUserWithoutRightsIsToldWhy) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kDeviceForUserVariable), pty.GaugixSide);
     environment.remove(QStringLiteral("GTEST_OUTPUT")); // a report the user may not write
+    // The child only tells the failure text. Its one connect posts into a port thread
+    // that has not yet reached its event loop, a hand-over under Qt's own mutex that
+    // ThreadSanitizer cannot see in the uninstrumented Qt library; the connect path's
+    // threads are checked in this process by the other port tests.
+    environment.insert(QStringLiteral("TSAN_OPTIONS"),
+                       environment.value(QStringLiteral("TSAN_OPTIONS")) +
+                           QStringLiteral(" report_bugs=0"));
     child.setProcessEnvironment(environment);
     const pid_t parent = ::getpid();
     // Between fork and exec: async-signal-safe calls only.
