@@ -2,8 +2,10 @@
 
 #include "copy_paste.h"
 #include "element_list.h"
+#include "element_resize.h"
 #include "gx_element.h"
 #include "mark_frame.h"
+#include "resize_handles.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -32,12 +34,15 @@ int gridAbove(int value, int grid) {
 } // namespace
 
 TEditPanel::TEditPanel(QWidget* canvas, ElementList& elements, TCopyPaste* clipboard)
-    : QWidget(canvas), m_canvas(canvas), m_elements(elements), m_clipboard(clipboard) {
+    : QWidget(canvas), m_canvas(canvas), m_elements(elements), m_clipboard(clipboard),
+      m_handles(std::make_unique<ResizeHandles>(canvas, kGrid, kDragThreshold)) {
     setGeometry(canvas->rect());
     canvas->installEventFilter(this);
     buildMenus();
     hide();
 }
+
+TEditPanel::~TEditPanel() = default;
 
 void TEditPanel::buildMenus() {
     m_elementMenu = new QMenu(this);
@@ -78,6 +83,7 @@ void TEditPanel::raiseLayers() {
     raise();
     for (MarkFrame* marker : m_markers)
         marker->raise();
+    m_handles->Raise();
 }
 
 void TEditPanel::closePanels() {
@@ -113,6 +119,7 @@ void TEditPanel::RemoveOverlay(TEditComp* overlay) {
         delete m_markers[static_cast<std::size_t>(index)];
         m_markers.erase(m_markers.begin() + index);
         m_marked.erase(marked);
+        placeHandles();
     }
     if (m_popupOverlay == overlay)
         m_popupOverlay = nullptr;
@@ -144,6 +151,7 @@ void TEditPanel::MarkElement(TEditComp* overlay) {
     marker->show();
     marker->raise();
     m_markers.push_back(marker);
+    placeHandles();
 }
 
 void TEditPanel::MarkInstrument(TGXElement* element) {
@@ -156,6 +164,7 @@ void TEditPanel::UnmarkAll() {
         delete marker;
     m_markers.clear();
     m_marked.clear();
+    placeHandles();
 }
 
 void TEditPanel::RefreshMarks() {
@@ -164,6 +173,14 @@ void TEditPanel::RefreshMarks() {
         m_markers[i]->show();
         m_markers[i]->raise();
     }
+    placeHandles();
+}
+
+void TEditPanel::placeHandles() {
+    if (m_marked.size() == 1 && !m_markers.front()->isHidden())
+        m_handles->ShowAround(m_marked.front()->Element(), m_marked.front()->geometry());
+    else
+        m_handles->Hide();
 }
 
 bool TEditPanel::IsMarked(const TGXElement* element) const {
@@ -204,6 +221,7 @@ void TEditPanel::EditMouseMove(QMouseEvent* event) {
             overlay->move(overlay->pos() + delta);
         for (MarkFrame* marker : m_markers)
             marker->hide();
+        m_handles->Hide();
     }
 }
 
@@ -279,7 +297,10 @@ bool TEditPanel::FormKeyDown(QKeyEvent* event) {
     case Qt::Key_Right:
     case Qt::Key_Up:
     case Qt::Key_Down:
-        moveMarkedByArrow(event->key());
+        if (event->modifiers() & Qt::ShiftModifier)
+            resizeMarkedByArrow(event->key());
+        else
+            moveMarkedByArrow(event->key());
         break;
     case Qt::Key_Delete:
         DeleteMarkedElements();
@@ -315,6 +336,14 @@ void TEditPanel::moveMarkedByArrow(int key) {
     RefreshMarks();
     for (TEditComp* overlay : m_marked)
         overlay->Element()->move(overlay->pos());
+    if (!m_marked.empty())
+        emit revealRequested(m_marked.front()->geometry());
+}
+
+void TEditPanel::resizeMarkedByArrow(int key) {
+    const std::vector<TEditComp*> marked = m_marked;
+    for (TEditComp* overlay : marked)
+        GrowByGridStep(*overlay->Element(), key, kGrid);
     if (!m_marked.empty())
         emit revealRequested(m_marked.front()->geometry());
 }

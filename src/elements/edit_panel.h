@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class QKeyEvent;
@@ -18,6 +19,7 @@ namespace gaugix {
 
 class ElementList;
 class MarkFrame;
+class ResizeHandles;
 class TCopyPaste;
 class TGXElement;
 class TEditComp;
@@ -34,6 +36,7 @@ public:
     // elements: the list whose order is the stacking order; clipboard: copy and
     // paste (may be null where nothing is pasted).
     TEditPanel(QWidget* canvas, ElementList& elements, TCopyPaste* clipboard);
+    ~TEditPanel() override;
 
     bool EditMode() const { return m_editMode; }
     void SetEditMode(bool on);
@@ -54,6 +57,8 @@ public:
     void RefreshMarks();
     const std::vector<TEditComp*>& Marked() const { return m_marked; }
     bool IsMarked(const TGXElement* element) const;
+    // The eight handles, shown around a single marked instrument only.
+    const ResizeHandles& Handles() const { return *m_handles; }
 
     void DeleteMarkedElements();
     void CopyFirstMarked();
@@ -109,6 +114,9 @@ private:
     bool isAlive(const TGXElement* element) const;
     QPoint canvasPos(const QMouseEvent* event) const;
     void moveMarkedByArrow(int key);
+    void resizeMarkedByArrow(int key);
+    // Handles around the one marked overlay while its ring shows; none otherwise.
+    void placeHandles();
 
     QWidget* m_canvas;
     ElementList& m_elements;
@@ -117,6 +125,7 @@ private:
     std::vector<TEditComp*> m_overlays;
     std::vector<TEditComp*> m_marked;
     std::vector<MarkFrame*> m_markers; // one per entry of m_marked, same order
+    std::unique_ptr<ResizeHandles> m_handles;
     bool m_leftDrag = false;
     bool m_rightDrag = false;
     bool m_moved = false;

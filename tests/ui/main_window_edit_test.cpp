@@ -187,12 +187,15 @@ TEST_F(EditModeTest, MarkingFrameIsAThreePixelRingAroundTheOverlay) {
     const QImage image = canvas()->grab().toImage();
     const QColor ring = ToQColor(MarkFrame::kColor);
     const QRect bounds = numeric()->geometry();
+    // A quarter along the sides, away from the resize handles at the edge centres.
+    const int x = bounds.left() + bounds.width() / 4;
+    const int y = bounds.top() + bounds.height() / 4;
     for (int offset : {1, 2, 3}) {
-        EXPECT_EQ(image.pixelColor(bounds.left() - offset, bounds.center().y()), ring) << offset;
-        EXPECT_EQ(image.pixelColor(bounds.center().x(), bounds.bottom() + offset), ring) << offset;
+        EXPECT_EQ(image.pixelColor(bounds.left() - offset, y), ring) << offset;
+        EXPECT_EQ(image.pixelColor(x, bounds.bottom() + offset), ring) << offset;
     }
-    EXPECT_NE(image.pixelColor(bounds.left() - 4, bounds.center().y()), ring);
-    EXPECT_NE(image.pixelColor(bounds.left() + 2, bounds.center().y()), ring);
+    EXPECT_NE(image.pixelColor(bounds.left() - 4, y), ring);
+    EXPECT_NE(image.pixelColor(bounds.left() + 2, y), ring);
     EXPECT_NE(image.pixelColor(bounds.center()), ring);
 }
 
