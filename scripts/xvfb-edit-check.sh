@@ -2,7 +2,8 @@
 # The whole program under Xvfb, driven by a real X mouse and keyboard (xdotool):
 # `gaugix FILE` opens a project, an instrument is dragged by 37,23 pixels, the Right
 # arrow moves it on to the next multiple of 10, "Projekt speichern" saves, and the
-# saved position must be 140,123.
+# saved position must be 140,123. Then its bottom-right handle resizes it, Ctrl+Z
+# takes the size back and Ctrl+Y brings it again, each saved with Ctrl+S.
 # Usage: scripts/xvfb-edit-check.sh [BUILD_DIR] [DISPLAY] [SCREENSHOT.png]
 # Without DISPLAY (or with "auto") Xvfb picks a free display number itself.
 set -euo pipefail
@@ -93,5 +94,44 @@ if ! tr -d '\r' <"$project" | grep -q 'position x=137 y=123'; then
     tr -d '\r' <"$project" >&2
     exit 1
 fi
+
+# The numeric display (137,123, 200 x 50) is marked alone; its bottom-right handle
+# sits on the ring, 1 pixel beyond its right and bottom edges. Dragged by 62,36 it
+# snaps to the grid: right edge 400, bottom edge 210, so 263 x 87.
+xdotool mousemove "$((X + 137 + 100))" "$((Y + 120 + 123 + 25))" click 1
+sleep 0.3
+x=$((X + 137 + 201)) y=$((Y + 120 + 123 + 51))
+# One xdotool run for the whole drag: starting a process per step costs seconds.
+steps=()
+for step in $(seq 2 2 62); do
+    steps+=(mousemove "$((x + step))" "$((y + step * 36 / 62))")
+done
+xdotool mousemove "$x" "$y" mousedown 1 "${steps[@]}" mouseup 1
+sleep 0.3
+[ -n "$shot" ] && import -window root "${shot%.png}-resized.png"
+saved_size() {
+    xdotool key ctrl+s
+    sleep 0.4
+    tr -d '\r' <"$project" | sed -n '/^GXNUMERICDISP/,/^GXREMOTELABEL/p' | grep '^size '
+}
+# No save before Ctrl+Z: the size that Ctrl+Y brings back shows the drag's.
+xdotool key ctrl+z
+sleep 0.3
+undone=$(saved_size)
+xdotool key ctrl+y
+sleep 0.3
+redone=$(saved_size)
+if [ "$undone" != "size x=200 y=50" ] || [ "$redone" != "size x=263 y=87" ]; then
+    echo "FAILED: resized by the handle, undone and redone, the numeric display was saved" \
+        "as '$undone', '$redone' instead of 200x50, 263x87" >&2
+    tr -d '\r' <"$project" >&2
+    exit 1
+fi
+if ! tr -d '\r' <"$project" | grep -q 'position x=137 y=123'; then
+    echo "FAILED: resizing by the bottom-right handle moved the numeric display:" >&2
+    tr -d '\r' <"$project" >&2
+    exit 1
+fi
 echo "xvfb edit check: dragged, moved by the arrow key and saved at 140,123;" \
-    "undone with Ctrl+Z and saved with Ctrl+S at 137,123"
+    "undone with Ctrl+Z and saved with Ctrl+S at 137,123;" \
+    "resized by its corner handle to 263x87, undone to 200x50 and redone"
