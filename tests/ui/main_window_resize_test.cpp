@@ -10,6 +10,8 @@
 #include "elements/element_resize.h"
 #include "elements/mark_frame.h"
 #include "elements/resize_handles.h"
+#include "instruments/chart_panel.h"
+#include "instruments/multi_time_chart.h"
 #include "instruments/picture_display.h"
 #include "instruments/switch_bar.h"
 #include "instruments/switch_face.h"
@@ -17,6 +19,7 @@
 #include "ui/tool_pages.h"
 #include "ui/undo_history.h"
 
+#include <QChartView>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -291,6 +294,26 @@ TEST_F(ResizeTest, TheSwitchBarSplitsItsNewWidthWithTheRemainderGoingLeft) {
     EXPECT_EQ(bar->Switch(2)->geometry(), QRect(72, 6, 32, 38));
     dragHandle(kBottomEdge, {0, 30});
     EXPECT_EQ(bar->Switch(0)->height(), 68);
+}
+
+TEST_F(ResizeTest, TheFourCurveChartLaysOutItsChartUnderItsCaptionAndKeepsItsFourInputs) {
+    auto* chart = static_cast<TGXMultiTimeChart*>(add(kMultiTimeChart, {100, 100, 300, 200}));
+    chart->SetDenom("Kessel");
+    chart->SetShowName(true);
+    form->Undo->Clear();
+    std::vector<ElementInput*> before;
+    chart->CollectInputs(before);
+    markAlone(chart);
+    dragHandle(kBottomLeft, {-40, -60}); // 60,100, 340 x 140
+    expectShownAt(chart, {60, 100, 340, 140});
+    const int caption = chart->CaptionHeight();
+    ASSERT_GT(caption, 0);
+    EXPECT_EQ(chart->Panel().View()->geometry(), QRect(6, 6 + caption + 5, 328, 128 - caption - 6));
+    std::vector<ElementInput*> after;
+    chart->CollectInputs(after);
+    EXPECT_EQ(after, before);
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_EQ(Elements(), std::vector<TGXElement*>{chart}); // no parts of its own on the canvas
 }
 
 TEST_F(ResizeTest, ShiftArrowsMoveTheRightOrBottomEdgeToTheNextGridLine) {
