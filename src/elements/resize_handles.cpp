@@ -123,6 +123,7 @@ void ResizeHandles::press(ResizeHandle* handle, QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || m_element == nullptr)
         return;
     m_canvas->setFocus(); // Shift+arrow keys go on from here
+    m_dragElement = m_element;
     m_dragEdges = handle->Edges();
     m_resizing = false;
     m_startBounds = m_element->geometry();
@@ -130,7 +131,8 @@ void ResizeHandles::press(ResizeHandle* handle, QMouseEvent* event) {
 }
 
 void ResizeHandles::move(QMouseEvent* event) {
-    if (m_dragEdges == 0 || m_element == nullptr)
+    // The instrument may have gone or lost its mark meanwhile (Delete, undo).
+    if (m_dragEdges == 0 || m_element == nullptr || m_element != m_dragElement)
         return;
     const QPoint delta = canvasPos(event) - m_pressPos;
     // As with moving, a press becomes a drag only past the threshold, so a click
@@ -149,6 +151,7 @@ void ResizeHandles::release(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
     move(event);
+    m_dragElement = nullptr;
     m_dragEdges = 0;
     m_resizing = false;
 }

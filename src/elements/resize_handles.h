@@ -69,7 +69,8 @@ private:
     std::array<ResizeHandle*, 8> m_handles{};
     std::array<QPointer<ResizeHandle>, 8> m_owned; // the canvas may go first
     TGXElement* m_element = nullptr;
-    // The drag: the edges, the instrument's bounds and the pointer at the press.
+    // The drag: the instrument, the edges, its bounds and the pointer at the press.
+    TGXElement* m_dragElement = nullptr;
     int m_dragEdges = 0;
     bool m_resizing = false;
     QRect m_startBounds;

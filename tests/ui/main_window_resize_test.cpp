@@ -413,6 +413,24 @@ TEST_F(ResizeTest, WithSeveralMarkedNoHandleShowsAndAGrabbedCornerMovesThemAll) 
     EXPECT_EQ(handles().Element(), second);
 }
 
+TEST_F(ResizeTest, ADragWhoseInstrumentLostItsMarkResizesNothingMore) {
+    TGXElement* element = add(kNumericDisplay, {100, 100, 200, 50});
+    markAlone(element);
+    const QPoint from = handleCentre(kBottomRight);
+    press(from);
+    walk(from, from + QPoint(20, 0));
+    ASSERT_EQ(element->geometry(), QRect(100, 100, 220, 50));
+    // Ctrl+D marks the copy alone, with handles of its own, while the button is held.
+    QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EQ(Elements().size(), 2u);
+    TGXElement* copy = Elements().back();
+    ASSERT_EQ(handles().Element(), copy);
+    walk(from + QPoint(20, 0), from + QPoint(60, 40));
+    release(from + QPoint(60, 40));
+    EXPECT_EQ(element->geometry(), QRect(100, 100, 220, 50));
+    EXPECT_EQ(copy->geometry(), QRect(110, 110, 220, 50));
+}
+
 TEST_F(ResizeTest, HandlesHideWhileAMarkedInstrumentIsDraggedAndComeBackAtItsNewPlace) {
     TGXElement* element = add(kLed, {100, 100, 50, 50});
     markAlone(element);
