@@ -2,7 +2,8 @@
 // a snapshot of the instrument that receives the mouse, so the real instruments
 // never see edit clicks. Overlays are marked (ring frames on the canvas), dragged
 // together, moved on a 10-pixel grid by the arrow keys, restacked, deleted, copied
-// and pasted; the instruments take the overlays' positions when a move ends.
+// and pasted; the instruments take the overlays' positions when a move ends. A
+// single marked instrument has resize handles on its ring (ResizeHandles).
 #pragma once
 
 #include <QPoint>
