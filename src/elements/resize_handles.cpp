@@ -98,6 +98,9 @@ void ResizeHandles::ShowAround(TGXElement* element, const QRect& overlay) {
 }
 
 void ResizeHandles::Hide() {
+    // Every position and size setter ends here while nothing is marked (loading).
+    if (m_element == nullptr && m_handles.front()->isHidden())
+        return;
     m_element = nullptr;
     for (ResizeHandle* handle : m_handles)
         handle->hide();
