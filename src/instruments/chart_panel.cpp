@@ -118,8 +118,17 @@ void ChartPanel::ShowExtent(const ChartAxes& axes) {
     m_axisY->setRange(axes.YMin(), axes.YMax());
 }
 
+void ChartPanel::ShowExtent(const ChartRange& range) {
+    m_axisX->setRange(range.XMin, range.XMax);
+    m_axisY->setRange(range.YMin, range.YMax);
+}
+
 void ChartPanel::ShowPoints(int curve, const PointStore& points, const ChartAxes& axes) {
-    const PointStore::Range range = points.Visible(axes.XMin(), axes.XMax());
+    ShowTimeRange(curve, points, axes.XMin(), axes.XMax());
+}
+
+void ChartPanel::ShowTimeRange(int curve, const PointStore& points, double xMin, double xMax) {
+    const PointStore::Range range = points.Visible(xMin, xMax);
     m_shown.clear();
     for (std::size_t i = range.First; i < range.Last; ++i)
         m_shown.append(QPointF(points[i].X, points[i].Y));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "chart/chart_axes.h"
+#include "chart/chart_zoom.h"
 #include "chart/point_store.h"
 
 #include <QList>
@@ -48,10 +49,13 @@ public:
     void SetDivisionsX(int32_t count);
     void SetDivisionsY(int32_t count);
 
-    // The axes show the extent.
+    // The axes show the extent, or any range (a user's zoom).
     void ShowExtent(const ChartAxes& axes);
+    void ShowExtent(const ChartRange& range);
     // The curve shows the stored points of the extent's time window: one replace.
     void ShowPoints(int curve, const PointStore& points, const ChartAxes& axes);
+    // The same for any time range, up to the whole recording.
+    void ShowTimeRange(int curve, const PointStore& points, double xMin, double xMax);
     // Points the chart holds for the curve (the visible ones and one each side).
     int ShownPointCount(int curve) const;
 

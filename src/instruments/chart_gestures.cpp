@@ -1,0 +1,156 @@
+#include "chart_gestures.h"
+
+#include "chart_element.h"
+#include "chart_plot_map.h"
+#include "chart_readout.h"
+
+#include <QChartView>
+#include <QMouseEvent>
+#include <QRubberBand>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace gaugix {
+
+namespace {
+constexpr double kDegreesPerNotch = 120.0; // angle delta units of one wheel step
+
+QPointF clampedInto(const QRectF& plot, QPointF pos) {
+    return {std::clamp(pos.x(), plot.left(), plot.right()),
+            std::clamp(pos.y(), plot.top(), plot.bottom())};
+}
+} // namespace
+
+ChartGestures::ChartGestures(TChartElement& chart, QChartView* view)
+    : QObject(view), m_chart(chart), m_view(view) {
+    QWidget* viewport = view->viewport();
+    m_readout = new ChartReadout(chart, viewport);
+    m_rubberBand = new QRubberBand(QRubberBand::Rectangle, viewport);
+    viewport->setMouseTracking(true);
+    viewport->installEventFilter(this);
+}
+
+void ChartGestures::Refresh() {
+    m_readout->Refresh();
+}
+
+bool ChartGestures::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_view->viewport())
+        return false;
+    if (event->type() == QEvent::Resize) {
+        m_readout->setGeometry(m_view->viewport()->rect());
+        return false;
+    }
+    if (!m_chart.TakesGestures()) {
+        endDrag();
+        m_readout->HideReadout();
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::Wheel:
+        return wheel(static_cast<QWheelEvent*>(event));
+    case QEvent::MouseButtonPress:
+        return press(static_cast<QMouseEvent*>(event));
+    case QEvent::MouseMove:
+        return move(static_cast<QMouseEvent*>(event));
+    case QEvent::MouseButtonRelease:
+        return release(static_cast<QMouseEvent*>(event));
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return false;
+        endDrag();
+        m_chart.ReturnToLive();
+        return true;
+    case QEvent::Leave:
+        m_readout->HideReadout();
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool ChartGestures::wheel(QWheelEvent* event) {
+    const QPoint delta = event->angleDelta();
+    const int steps = delta.y() != 0 ? delta.y() : delta.x();
+    const ChartPlotMap map(m_view, m_chart.ShownRange());
+    if (steps == 0 || !map.Valid())
+        return true;
+    // Away from the user (a positive delta) zooms in.
+    const double factor = std::pow(kWheelStep, steps / kDegreesPerNotch);
+    const QPointF at = clampedInto(map.Plot(), event->position());
+    if (event->modifiers() & Qt::ControlModifier)
+        m_chart.ZoomValue(factor, map.ValueAt(at.y()));
+    else
+        m_chart.ZoomTime(factor, map.TimeAt(at.x()));
+    return true;
+}
+
+bool ChartGestures::press(QMouseEvent* event) {
+    if (m_drag != Drag::None)
+        return true;
+    if (event->button() == Qt::LeftButton)
+        m_drag = Drag::Rectangle;
+    else if (event->button() == Qt::RightButton)
+        m_drag = Drag::Pan;
+    else
+        return false;
+    m_dragStart = m_dragLast = event->position().toPoint();
+    m_readout->HideReadout();
+    return true;
+}
+
+bool ChartGestures::move(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    switch (m_drag) {
+    case Drag::None:
+        m_readout->ShowAt(pos);
+        return false;
+    case Drag::Rectangle:
+        m_rubberBand->setGeometry(QRect(m_dragStart, pos).normalized());
+        m_rubberBand->show();
+        break;
+    case Drag::Pan: {
+        const ChartPlotMap map(m_view, m_chart.ShownRange());
+        const QPoint moved = pos - m_dragLast;
+        m_dragLast = pos;
+        // The recording follows the pointer: moving right shows earlier times.
+        if (map.Valid() && !moved.isNull())
+            m_chart.Pan(-moved.x() * map.TimePerPixel(), moved.y() * map.ValuePerPixel());
+        break;
+    }
+    }
+    return true;
+}
+
+bool ChartGestures::release(QMouseEvent* event) {
+    if (m_drag == Drag::None)
+        return false;
+    const bool rectangle = m_drag == Drag::Rectangle && (event->button() == Qt::LeftButton);
+    const bool pan = m_drag == Drag::Pan && event->button() == Qt::RightButton;
+    if (!rectangle && !pan)
+        return true; // another button let go during the drag
+    const QPoint end = event->position().toPoint();
+    const QPoint start = m_dragStart;
+    endDrag();
+    if (rectangle && std::abs(end.x() - start.x()) >= kMinRectangle &&
+        std::abs(end.y() - start.y()) >= kMinRectangle) {
+        const ChartPlotMap map(m_view, m_chart.ShownRange());
+        if (map.Valid()) {
+            const QPointF a = clampedInto(map.Plot(), start);
+            const QPointF b = clampedInto(map.Plot(), end);
+            m_chart.ZoomTo(
+                {map.TimeAt(a.x()), map.TimeAt(b.x()), map.ValueAt(a.y()), map.ValueAt(b.y())});
+        }
+    }
+    m_readout->ShowAt(end);
+    return true;
+}
+
+void ChartGestures::endDrag() {
+    m_drag = Drag::None;
+    m_rubberBand->hide();
+}
+
+} // namespace gaugix

@@ -1,0 +1,57 @@
+// The mouse on a time chart on the run page: the wheel zooms the time axis around
+// the pointer, Ctrl+wheel the value axis; dragging with the left button zooms into
+// the rectangle drawn, with the right button it pans; a double-click returns to
+// the live window. Moving over the chart shows the readout. In edit mode none of
+// this happens (the edit panel takes the clicks there anyway).
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+
+class QChartView;
+class QMouseEvent;
+class QRubberBand;
+class QWheelEvent;
+
+namespace gaugix {
+
+class ChartReadout;
+class TChartElement;
+
+class ChartGestures : public QObject {
+    Q_OBJECT
+
+public:
+    // One wheel notch shows this share of the span; the opposite way its inverse.
+    static constexpr double kWheelStep = 0.8;
+    // Pixels a rectangle needs in both directions before it zooms (less is a click).
+    static constexpr int kMinRectangle = 5;
+
+    // Watches the view's viewport; the view owns it.
+    ChartGestures(TChartElement& chart, QChartView* view);
+
+    ChartReadout& Readout() const { return *m_readout; }
+    // After new points or a new range.
+    void Refresh();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class Drag { None, Rectangle, Pan };
+    bool wheel(QWheelEvent* event);
+    bool press(QMouseEvent* event);
+    bool move(QMouseEvent* event);
+    bool release(QMouseEvent* event);
+    void endDrag();
+
+    TChartElement& m_chart;
+    QChartView* m_view;
+    ChartReadout* m_readout;
+    QRubberBand* m_rubberBand;
+    Drag m_drag = Drag::None;
+    QPoint m_dragStart;
+    QPoint m_dragLast;
+};
+
+} // namespace gaugix
