@@ -96,7 +96,17 @@ bool ChartGestures::press(QMouseEvent* event) {
         m_drag = Drag::Pan;
     else
         return false;
-    m_dragStart = m_dragLast = event->position().toPoint();
+    m_dragStart = event->position().toPoint();
+    if (m_drag == Drag::Pan) {
+        const ChartPlotMap map(m_view, m_chart.ShownRange());
+        if (!map.Valid()) {
+            m_drag = Drag::None;
+            return true;
+        }
+        m_panFrom = m_chart.ShownRange();
+        m_panTimePerPixel = map.TimePerPixel();
+        m_panValuePerPixel = map.ValuePerPixel();
+    }
     m_readout->HideReadout();
     return true;
 }
@@ -112,12 +122,13 @@ bool ChartGestures::move(QMouseEvent* event) {
         m_rubberBand->show();
         break;
     case Drag::Pan: {
-        const ChartPlotMap map(m_view, m_chart.ShownRange());
-        const QPoint moved = pos - m_dragLast;
-        m_dragLast = pos;
-        // The recording follows the pointer: moving right shows earlier times.
-        if (map.Valid() && !moved.isNull())
-            m_chart.Pan(-moved.x() * map.TimePerPixel(), moved.y() * map.ValuePerPixel());
+        // Measured from the press with the scale of then: the plot area moves when
+        // the axis labels change width, the recording under the pointer must not.
+        const QPoint moved = pos - m_dragStart;
+        const ChartRange shown = m_chart.ShownRange();
+        const double time = m_panFrom.XMin - moved.x() * m_panTimePerPixel;
+        const double value = m_panFrom.YMin + moved.y() * m_panValuePerPixel;
+        m_chart.Pan(time - shown.XMin, value - shown.YMin);
         break;
     }
     }

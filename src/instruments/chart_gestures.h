@@ -5,6 +5,8 @@
 // this happens (the edit panel takes the clicks there anyway).
 #pragma once
 
+#include "chart/chart_zoom.h"
+
 #include <QObject>
 #include <QPoint>
 
@@ -51,7 +53,9 @@ private:
     QRubberBand* m_rubberBand;
     Drag m_drag = Drag::None;
     QPoint m_dragStart;
-    QPoint m_dragLast;
+    ChartRange m_panFrom; // what was shown when the right button went down
+    double m_panTimePerPixel = 0;
+    double m_panValuePerPixel = 0;
 };
 
 } // namespace gaugix
