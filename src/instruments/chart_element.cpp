@@ -68,7 +68,10 @@ void TChartElement::ShowWindow() {
 }
 
 void TChartElement::showRange() {
-    m_panel->ShowExtent(ShownRange());
+    if (IsZoomed())
+        m_panel->ShowZoomedExtent(m_zoom.Shown(m_recording.Axes));
+    else
+        m_panel->ShowExtent(m_recording.Axes);
     ShowWindow();
 }
 
@@ -211,11 +214,15 @@ void TChartElement::SetScaleYMax(double value) {
 
 void TChartElement::SetDivisionsX(int32_t count) {
     m_panel->SetDivisionsX(count);
+    if (IsZoomed())
+        m_panel->ShowZoomedExtent(ShownRange());
     EditSync();
 }
 
 void TChartElement::SetDivisionsY(int32_t count) {
     m_panel->SetDivisionsY(count);
+    if (IsZoomed())
+        m_panel->ShowZoomedExtent(ShownRange());
     EditSync();
 }
 

@@ -114,13 +114,22 @@ void ChartPanel::SetDivisionsY(int32_t count) {
 }
 
 void ChartPanel::ShowExtent(const ChartAxes& axes) {
+    m_axisX->setTickType(QValueAxis::TicksFixed);
+    m_axisY->setTickType(QValueAxis::TicksFixed);
     m_axisX->setRange(axes.XMin(), axes.XMax());
     m_axisY->setRange(axes.YMin(), axes.YMax());
 }
 
-void ChartPanel::ShowExtent(const ChartRange& range) {
-    m_axisX->setRange(range.XMin, range.XMax);
-    m_axisY->setRange(range.YMin, range.YMax);
+void ChartPanel::ShowZoomedExtent(const ChartRange& range) {
+    auto roundTicks = [](QValueAxis* axis, double min, double max, int32_t divisions) {
+        axis->setTickAnchor(0);
+        axis->setTickInterval(
+            RoundTickStep(max - min, std::clamp(divisions, 1, kMaxShownDivisions)));
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setRange(min, max);
+    };
+    roundTicks(m_axisX, range.XMin, range.XMax, m_divisionsX);
+    roundTicks(m_axisY, range.YMin, range.YMax, m_divisionsY);
 }
 
 void ChartPanel::ShowPoints(int curve, const PointStore& points, const ChartAxes& axes) {

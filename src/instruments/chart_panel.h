@@ -49,9 +49,10 @@ public:
     void SetDivisionsX(int32_t count);
     void SetDivisionsY(int32_t count);
 
-    // The axes show the extent, or any range (a user's zoom).
+    // The axes show the extent with the division counts' ticks, or a user's zoom
+    // with ticks on round numbers (its ends seldom are).
     void ShowExtent(const ChartAxes& axes);
-    void ShowExtent(const ChartRange& range);
+    void ShowZoomedExtent(const ChartRange& range);
     // The curve shows the stored points of the extent's time window: one replace.
     void ShowPoints(int curve, const PointStore& points, const ChartAxes& axes);
     // The same for any time range, up to the whole recording.

@@ -7,9 +7,8 @@ namespace gaugix {
 
 ChartPlotMap::ChartPlotMap(const QChartView* view, const ChartRange& shown) : m_shown(shown) {
     const QChart* chart = view->chart();
-    const QRectF inScene = chart->mapRectToScene(chart->plotArea());
-    m_plot =
-        QRectF(view->mapFromScene(inScene.topLeft()), view->mapFromScene(inScene.bottomRight()));
+    // Not mapFromScene: it rounds to whole pixels.
+    m_plot = view->viewportTransform().mapRect(chart->mapRectToScene(chart->plotArea()));
 }
 
 double ChartPlotMap::TimeAt(double x) const {

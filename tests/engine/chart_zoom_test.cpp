@@ -140,5 +140,30 @@ TEST(ChartZoomTest, NumbersThatAreNoNumbersLeaveTheRangeAsItWas) {
     expectRange({0, 20, 0, 10}, zoom.Shown(axes));
 }
 
+TEST(ChartZoomTest, ZoomedAxesTickOnRoundNumbers) {
+    struct Case {
+        double Span;
+        int Divisions;
+        double Step;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const Case& c : std::vector<Case>{{20, 5, 5},
+                                           {10, 5, 2},
+                                           {16, 5, 5},
+                                           {7, 5, 2},
+                                           {0.3, 5, 0.1},
+                                           {100, 4, 50},
+                                           {1, 1, 1},
+                                           {0.012, 5, 0.005},
+                                           {86400, 5, 20000},
+                                           {-20, 5, 5}, // ends the wrong way round
+                                           {20, 0, 20}, // no division is one
+                                           {0, 5, 1},
+                                           {nan, 5, 1}}) {
+        SCOPED_TRACE(std::to_string(c.Span) + " / " + std::to_string(c.Divisions));
+        EXPECT_DOUBLE_EQ(RoundTickStep(c.Span, c.Divisions), c.Step);
+    }
+}
+
 } // namespace
 } // namespace gaugix

@@ -262,6 +262,10 @@ TEST_F(ChartGesturesTest, ZoomedChartHoldsStillWhileRecordingGoesOnAndCatchesUpO
         wheel(viewport(chart), at(chart, 0.1, 5), 120);
         ASSERT_TRUE(chart->IsZoomed());
         const ChartRange zoomed = chart->ShownRange();
+        // Zoomed ends are seldom round; the ticks are.
+        EXPECT_EQ(axisX(chart)->tickType(), QValueAxis::TicksDynamic);
+        EXPECT_EQ(axisX(chart)->tickAnchor(), 0);
+        EXPECT_DOUBLE_EQ(axisX(chart)->tickInterval(), 0.05); // 0.16 s in 5 divisions
         ASSERT_TRUE(tickUntil([&] { return recording.Elapsed() > 0.7; }, "#5F2;"));
         chart->StreamStop();
         receive("#5F2;");
@@ -277,6 +281,7 @@ TEST_F(ChartGesturesTest, ZoomedChartHoldsStillWhileRecordingGoesOnAndCatchesUpO
 
         doubleClick(viewport(chart), at(chart, zoomed.XMin, 5));
         EXPECT_FALSE(chart->IsZoomed());
+        EXPECT_EQ(axisX(chart)->tickType(), QValueAxis::TicksFixed);
         EXPECT_EQ(recording.Axes.PendingShift(), 0);
         EXPECT_LE(axisX(chart)->min(), recording.Elapsed());
         EXPECT_GE(axisX(chart)->max(), recording.Elapsed());

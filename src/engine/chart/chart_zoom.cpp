@@ -27,6 +27,17 @@ double minValueSpan(const ChartAxes& axes) {
 }
 } // namespace
 
+double RoundTickStep(double span, int divisions) {
+    const double raw = std::abs(span) / std::max(divisions, 1);
+    if (!std::isfinite(raw) || raw <= 0)
+        return 1.0;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double multiple : {1.0, 2.0, 5.0})
+        if (multiple * power >= raw * (1 - 1e-9))
+            return multiple * power;
+    return 10.0 * power;
+}
+
 ChartRange ChartZoom::Shown(const ChartAxes& axes) const {
     if (m_zoomed)
         return m_range;

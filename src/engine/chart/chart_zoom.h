@@ -16,6 +16,10 @@ struct ChartRange {
     bool operator==(const ChartRange&) const = default;
 };
 
+// The distance of round ticks (1, 2 or 5 times a power of ten) that splits `span`
+// into about `divisions` parts and no more: a zoomed axis labels round numbers.
+double RoundTickStep(double span, int divisions);
+
 class ChartZoom {
 public:
     // Spans never shrink below this share of the configured window or value range
