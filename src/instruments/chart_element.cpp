@@ -51,11 +51,16 @@ TChartElement::~TChartElement() {
 }
 
 void TChartElement::UpdateDisplay() {
+    const std::size_t before = m_recording.Points(0).Size();
     const ChartRecording::FlushResult flushed = m_recording.Flush(IsZoomed());
     if (flushed.Appended == 0)
         return;
     if (flushed.AxisMoved)
         m_panel->ShowExtent(m_recording.Axes);
+    // A zoom that ends before the new points, and already holds the point that runs
+    // its line out to the edge, has nothing new to show.
+    if (IsZoomed() && before > 0 && m_recording.Points(0)[before - 1].X > ShownRange().XMax)
+        return;
     ShowWindow();
 }
 

@@ -273,6 +273,8 @@ TEST_F(ChartGesturesTest, ZoomedChartHoldsStillWhileRecordingGoesOnAndCatchesUpO
 
         EXPECT_TRUE(chart->IsZoomed());
         EXPECT_EQ(chart->ShownRange(), zoomed);
+        const PointStore::Range inZoom = points.Visible(zoomed.XMin, zoomed.XMax);
+        EXPECT_EQ(chart->Panel().Series(0)->count(), static_cast<int>(inZoom.Last - inZoom.First));
         EXPECT_EQ(axisX(chart)->min(), zoomed.XMin);
         EXPECT_EQ(recording.Axes.XMin(), 0);           // the live window has not paged
         EXPECT_GE(recording.Axes.PendingShift(), 0.4); // but counted its pages
