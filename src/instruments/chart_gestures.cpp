@@ -125,6 +125,8 @@ bool ChartGestures::move(QMouseEvent* event) {
         // Measured from the press with the scale of then: the plot area moves when
         // the axis labels change width, the recording under the pointer must not.
         const QPoint moved = pos - m_dragStart;
+        if (moved.isNull() && !m_chart.IsZoomed())
+            break; // not moved yet: still the live window
         const ChartRange shown = m_chart.ShownRange();
         const double time = m_panFrom.XMin - moved.x() * m_panTimePerPixel;
         const double value = m_panFrom.YMin + moved.y() * m_panValuePerPixel;

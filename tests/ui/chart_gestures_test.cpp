@@ -213,6 +213,10 @@ TEST_F(ChartGesturesTest, GesturesSetTheShownRange) {
          [](Chart c, QWidget* v) { drag(v, Qt::RightButton, at(c, 20, 5), at(c, 15, 7)); },
          true,
          {15, 35, -2, 8}},
+        {"a right click is no pan",
+         [](Chart c, QWidget* v) { drag(v, Qt::RightButton, at(c, 20, 5), at(c, 20, 5)); },
+         false,
+         {10, 30, 0, 10}},
         {"pan after zoom moves the zoomed range",
          [](Chart c, QWidget* v) {
              wheel(v, at(c, 20, 5), 120);
