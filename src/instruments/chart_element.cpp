@@ -48,6 +48,8 @@ TChartElement::TChartElement(ElementContext& context, int kind, TFLSet* fileSet,
 
 TChartElement::~TChartElement() {
     StopSampling();
+    delete m_gestures; // its filter and readout read this chart
+    m_gestures = nullptr;
 }
 
 void TChartElement::UpdateDisplay() {

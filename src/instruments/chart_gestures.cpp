@@ -2,11 +2,9 @@
 
 #include "chart_element.h"
 #include "chart_plot_map.h"
-#include "chart_readout.h"
 
 #include <QChartView>
 #include <QMouseEvent>
-#include <QRubberBand>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -26,10 +24,18 @@ QPointF clampedInto(const QRectF& plot, QPointF pos) {
 ChartGestures::ChartGestures(TChartElement& chart, QChartView* view)
     : QObject(view), m_chart(chart), m_view(view) {
     QWidget* viewport = view->viewport();
+    m_viewport = viewport;
     m_readout = new ChartReadout(chart, viewport);
     m_rubberBand = new QRubberBand(QRubberBand::Rectangle, viewport);
     viewport->setMouseTracking(true);
     viewport->installEventFilter(this);
+}
+
+ChartGestures::~ChartGestures() {
+    if (m_viewport)
+        m_viewport->removeEventFilter(this);
+    delete m_readout;
+    delete m_rubberBand;
 }
 
 void ChartGestures::Refresh() {
@@ -37,10 +43,10 @@ void ChartGestures::Refresh() {
 }
 
 bool ChartGestures::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_view->viewport())
+    if (watched != m_viewport)
         return false;
     if (event->type() == QEvent::Resize) {
-        m_readout->setGeometry(m_view->viewport()->rect());
+        m_readout->setGeometry(m_viewport->rect());
         return false;
     }
     if (!m_chart.TakesGestures()) {

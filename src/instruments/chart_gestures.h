@@ -6,18 +6,19 @@
 #pragma once
 
 #include "chart/chart_zoom.h"
+#include "chart_readout.h"
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
+#include <QRubberBand>
 
 class QChartView;
 class QMouseEvent;
-class QRubberBand;
 class QWheelEvent;
 
 namespace gaugix {
 
-class ChartReadout;
 class TChartElement;
 
 class ChartGestures : public QObject {
@@ -29,8 +30,10 @@ public:
     // Pixels a rectangle needs in both directions before it zooms (less is a click).
     static constexpr int kMinRectangle = 5;
 
-    // Watches the view's viewport; the view owns it.
+    // Watches the view's viewport; the view owns it. The chart deletes it first
+    // when it goes, so no late event reaches a chart half torn down.
     ChartGestures(TChartElement& chart, QChartView* view);
+    ~ChartGestures() override;
 
     ChartReadout& Readout() const { return *m_readout; }
     // After new points or a new range.
@@ -49,8 +52,9 @@ private:
 
     TChartElement& m_chart;
     QChartView* m_view;
-    ChartReadout* m_readout;
-    QRubberBand* m_rubberBand;
+    QPointer<QWidget> m_viewport;
+    QPointer<ChartReadout> m_readout;
+    QPointer<QRubberBand> m_rubberBand;
     Drag m_drag = Drag::None;
     QPoint m_dragStart;
     ChartRange m_panFrom; // what was shown when the right button went down
