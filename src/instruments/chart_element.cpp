@@ -1,6 +1,8 @@
 #include "chart_element.h"
 
+#include "chart_gestures.h"
 #include "elements/colors.h"
+#include "elements/edit_panel.h"
 #include "text_measure.h"
 
 #include <QChart>
@@ -38,6 +40,7 @@ TChartElement::TChartElement(ElementContext& context, int kind, TFLSet* fileSet,
         ReadValues(values);
         m_recording.TakeSample(elapsedMs, values);
     });
+    m_gestures = new ChartGestures(*this, m_panel->View());
     PanelResize();
     CreateEditComp();
     IsDisplay = true;
@@ -45,24 +48,71 @@ TChartElement::TChartElement(ElementContext& context, int kind, TFLSet* fileSet,
 
 TChartElement::~TChartElement() {
     StopSampling();
-}
-
-bool TChartElement::IsZoomed() const {
-    return m_panel->Chart()->isZoomed();
+    delete m_gestures; // its filter and readout read this chart
+    m_gestures = nullptr;
 }
 
 void TChartElement::UpdateDisplay() {
+    const std::size_t before = m_recording.Points(0).Size();
     const ChartRecording::FlushResult flushed = m_recording.Flush(IsZoomed());
     if (flushed.Appended == 0)
         return;
     if (flushed.AxisMoved)
         m_panel->ShowExtent(m_recording.Axes);
+    // A zoom that ends before the new points, and already holds the point that runs
+    // its line out to the edge, has nothing new to show.
+    if (IsZoomed() && before > 0 && m_recording.Points(0)[before - 1].X > ShownRange().XMax)
+        return;
     ShowWindow();
 }
 
 void TChartElement::ShowWindow() {
+    const ChartRange shown = ShownRange();
     for (int curve = 0; curve < m_recording.Curves(); ++curve)
-        m_panel->ShowPoints(curve, m_recording.Points(curve), m_recording.Axes);
+        m_panel->ShowTimeRange(curve, m_recording.Points(curve), shown.XMin, shown.XMax);
+    if (m_gestures != nullptr)
+        m_gestures->Refresh();
+}
+
+void TChartElement::showRange() {
+    if (IsZoomed())
+        m_panel->ShowZoomedExtent(m_zoom.Shown(m_recording.Axes));
+    else
+        m_panel->ShowExtent(m_recording.Axes);
+    ShowWindow();
+}
+
+void TChartElement::ZoomTime(double factor, double aroundTime) {
+    m_zoom.ZoomTime(m_recording.Axes, m_recording.Elapsed(), factor, aroundTime);
+    showRange();
+}
+
+void TChartElement::ZoomValue(double factor, double aroundValue) {
+    m_zoom.ZoomValue(m_recording.Axes, factor, aroundValue);
+    showRange();
+}
+
+void TChartElement::ZoomTo(const ChartRange& range) {
+    m_zoom.ZoomTo(m_recording.Axes, range);
+    showRange();
+}
+
+void TChartElement::Pan(double time, double value) {
+    m_zoom.Pan(m_recording.Axes, time, value);
+    showRange();
+}
+
+void TChartElement::ReturnToLive() {
+    if (!m_zoom.IsZoomed())
+        return;
+    m_zoom.Return();
+    m_recording.Axes.Scroll(m_recording.Elapsed(), false);
+    showRange();
+}
+
+bool TChartElement::TakesGestures() const {
+    const TEditPanel* editPanel = Context().EditPanel;
+    return editPanel == nullptr || !editPanel->EditMode();
 }
 
 void TChartElement::ResetValue() {
@@ -71,8 +121,8 @@ void TChartElement::ResetValue() {
         m_timer->Reset([this] { m_recording.Reset(); });
     else
         m_recording.Reset();
-    m_panel->ShowExtent(m_recording.Axes);
-    ShowWindow();
+    m_zoom.Return();
+    showRange();
 }
 
 void TChartElement::StreamStart() {
@@ -139,37 +189,47 @@ void TChartElement::SetDutycycle(double seconds) {
 
 void TChartElement::SetScaleTMin(double seconds) {
     m_recording.Axes.SetScaleTMin(seconds);
-    m_panel->ShowExtent(m_recording.Axes);
-    ShowWindow();
+    m_zoom.Return();
+    showRange();
     EditSync();
 }
 
 void TChartElement::SetScaleTMax(double seconds) {
     m_recording.Axes.SetScaleTMax(seconds);
-    m_panel->ShowExtent(m_recording.Axes);
-    ShowWindow();
+    m_zoom.Return();
+    showRange();
     EditSync();
 }
 
 void TChartElement::SetScaleYMin(double value) {
     m_recording.Axes.SetScaleYMin(value);
-    m_panel->ShowExtent(m_recording.Axes);
+    if (IsZoomed())
+        ReturnToLive();
+    else
+        m_panel->ShowExtent(m_recording.Axes);
     EditSync();
 }
 
 void TChartElement::SetScaleYMax(double value) {
     m_recording.Axes.SetScaleYMax(value);
-    m_panel->ShowExtent(m_recording.Axes);
+    if (IsZoomed())
+        ReturnToLive();
+    else
+        m_panel->ShowExtent(m_recording.Axes);
     EditSync();
 }
 
 void TChartElement::SetDivisionsX(int32_t count) {
     m_panel->SetDivisionsX(count);
+    if (IsZoomed())
+        m_panel->ShowZoomedExtent(ShownRange());
     EditSync();
 }
 
 void TChartElement::SetDivisionsY(int32_t count) {
     m_panel->SetDivisionsY(count);
+    if (IsZoomed())
+        m_panel->ShowZoomedExtent(ShownRange());
     EditSync();
 }
 

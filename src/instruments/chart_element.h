@@ -5,6 +5,7 @@
 #pragma once
 
 #include "chart/chart_recording.h"
+#include "chart/chart_zoom.h"
 #include "chart_panel.h"
 #include "elements/gx_element.h"
 #include "sampling/compare_timer.h"
@@ -17,6 +18,8 @@
 class QLabel;
 
 namespace gaugix {
+
+class ChartGestures;
 
 class TChartElement : public TGXElement {
     Q_OBJECT
@@ -69,9 +72,20 @@ public:
     ChartPanel& Panel() const { return *m_panel; }
     QLabel* CaptionLabel() const { return m_captionLabel; }
     int CaptionHeight() const { return m_captionHeight; }
-    // How a user's zoom is told: the chart's own zoom state. The instruments offer
-    // no zoom gesture, so it stays false and the axis pages on at every flush.
-    bool IsZoomed() const;
+    // The user's zoom on the run page (wheel, dragging, double-click: ChartGestures).
+    // While zoomed the chart shows the zoomed range and holds still; recording goes
+    // on and the time axis's pages are counted, to be made up on return.
+    bool IsZoomed() const { return m_zoom.IsZoomed(); }
+    ChartRange ShownRange() const { return m_zoom.Shown(m_recording.Axes); }
+    void ZoomTime(double factor, double aroundTime);
+    void ZoomValue(double factor, double aroundValue);
+    void ZoomTo(const ChartRange& range);
+    void Pan(double time, double value);
+    // Back to the live window, the pages missed meanwhile made up at once.
+    void ReturnToLive();
+    // Gestures count on the run page only: in edit mode a click marks the instrument.
+    bool TakesGestures() const;
+    ChartGestures& Gestures() const { return *m_gestures; }
 
 protected:
     TChartElement(ElementContext& context, int kind, TFLSet* fileSet,
@@ -81,13 +95,17 @@ protected:
     // The caption line's text, and whether a show flag asks for the line at all.
     virtual std::string CaptionText() const;
     virtual bool CaptionWanted() const { return m_showName || m_showUnit; }
-    // Shows the recorded points of the current window in every curve.
+    // Shows the recorded points of the current window (or the zoomed range) in
+    // every curve.
     void ShowWindow();
     // Ends the sampling thread. Each kind calls it first in its destructor: the
     // thread calls ReadValues, which must not outlive the kind's own members.
     void StopSampling() { m_timer.reset(); }
 
 private:
+    // The axes and the curves after the shown range changed.
+    void showRange();
+
     std::unique_ptr<ChartPanel> m_panel;
     QLabel* m_captionLabel = nullptr;
     ChartRecording m_recording;
@@ -95,6 +113,8 @@ private:
     bool m_showName = false;
     bool m_showUnit = false;
     int m_captionHeight = 0;
+    ChartZoom m_zoom;
+    ChartGestures* m_gestures = nullptr; // owned by the chart view
     // Last member: its thread reads the others, so it ends before they go.
     std::unique_ptr<TCompareTimer> m_timer;
 };

@@ -114,12 +114,30 @@ void ChartPanel::SetDivisionsY(int32_t count) {
 }
 
 void ChartPanel::ShowExtent(const ChartAxes& axes) {
+    m_axisX->setTickType(QValueAxis::TicksFixed);
+    m_axisY->setTickType(QValueAxis::TicksFixed);
     m_axisX->setRange(axes.XMin(), axes.XMax());
     m_axisY->setRange(axes.YMin(), axes.YMax());
 }
 
+void ChartPanel::ShowZoomedExtent(const ChartRange& range) {
+    auto roundTicks = [](QValueAxis* axis, double min, double max, int32_t divisions) {
+        axis->setTickAnchor(0);
+        axis->setTickInterval(
+            RoundTickStep(max - min, std::clamp(divisions, 1, kMaxShownDivisions)));
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setRange(min, max);
+    };
+    roundTicks(m_axisX, range.XMin, range.XMax, m_divisionsX);
+    roundTicks(m_axisY, range.YMin, range.YMax, m_divisionsY);
+}
+
 void ChartPanel::ShowPoints(int curve, const PointStore& points, const ChartAxes& axes) {
-    const PointStore::Range range = points.Visible(axes.XMin(), axes.XMax());
+    ShowTimeRange(curve, points, axes.XMin(), axes.XMax());
+}
+
+void ChartPanel::ShowTimeRange(int curve, const PointStore& points, double xMin, double xMax) {
+    const PointStore::Range range = points.Visible(xMin, xMax);
     m_shown.clear();
     for (std::size_t i = range.First; i < range.Last; ++i)
         m_shown.append(QPointF(points[i].X, points[i].Y));

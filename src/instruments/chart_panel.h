@@ -6,6 +6,7 @@
 #pragma once
 
 #include "chart/chart_axes.h"
+#include "chart/chart_zoom.h"
 #include "chart/point_store.h"
 
 #include <QList>
@@ -48,10 +49,14 @@ public:
     void SetDivisionsX(int32_t count);
     void SetDivisionsY(int32_t count);
 
-    // The axes show the extent.
+    // The axes show the extent with the division counts' ticks, or a user's zoom
+    // with ticks on round numbers (its ends seldom are).
     void ShowExtent(const ChartAxes& axes);
+    void ShowZoomedExtent(const ChartRange& range);
     // The curve shows the stored points of the extent's time window: one replace.
     void ShowPoints(int curve, const PointStore& points, const ChartAxes& axes);
+    // The same for any time range, up to the whole recording.
+    void ShowTimeRange(int curve, const PointStore& points, double xMin, double xMax);
     // Points the chart holds for the curve (the visible ones and one each side).
     int ShownPointCount(int curve) const;
 
