@@ -204,4 +204,18 @@ QPixmap PortBoxUdp() {
     return pixmap;
 }
 
+QPixmap PortBoxTcp() {
+    QPixmap pixmap = portBoxPicture();
+    QPainter p(&pixmap);
+    // Computer and device joined by a line that stays: a connection, not a datagram.
+    p.setPen(QPen(kInk, 1));
+    p.drawLine(QPointF(6, 10.5), QPointF(38, 10.5));
+    p.drawLine(QPointF(6, 5.5), QPointF(38, 5.5));
+    p.setBrush(kBlue);
+    p.drawRect(QRectF(0.5, 1.5, 11, 7));
+    p.setBrush(QColor(60, 160, 80));
+    p.drawRect(QRectF(32.5, 1.5, 11, 7));
+    return pixmap;
+}
+
 } // namespace gaugix::icons

@@ -25,5 +25,6 @@ QPixmap Udp(int size);
 // "44x12_UDP"), on a transparent background.
 QPixmap PortBoxCom();
 QPixmap PortBoxUdp();
+QPixmap PortBoxTcp();
 
 } // namespace gaugix::icons
