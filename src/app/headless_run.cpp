@@ -5,7 +5,9 @@
 #include "ui/app_context.h"
 #include "ui/file_handling.h"
 #include "ui/main_form.h"
+#include "ui/sheet_select.h"
 #include "ui/startup.h"
+#include "ui/tab_bar.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -62,6 +64,8 @@ int HeadlessRun::Exec(const QString& projectFile) {
     m_window.FileHandling->OpenProjectFile(projectFile);
     if (failed || m_context.FileLoad.FileName.empty())
         return kProjectFailed;
+    // The run page, as for a user: entering it binds the instruments to their channels.
+    m_window.TabBar->SetActive(TSheetSelect::PageRun);
     // From here on a message (a read error of a port) is told on stderr and the
     // recording goes on.
 
