@@ -159,6 +159,20 @@ QPixmap Udp(int size) {
     return c.finish();
 }
 
+QPixmap Tcp(int size) {
+    Canvas c(size, Qt::transparent);
+    QPainter& p = c.painter;
+    // A computer and a device joined by a line that stays.
+    p.setPen(QPen(kInk, 1.5));
+    p.drawLine(QPointF(11, 12), QPointF(21, 12));
+    p.drawLine(QPointF(11, 20), QPointF(21, 20));
+    p.setBrush(kBlue);
+    p.drawRect(QRectF(1, 8, 10, 16));
+    p.setBrush(QColor(60, 160, 80));
+    p.drawRect(QRectF(21, 10, 10, 12));
+    return c.finish();
+}
+
 namespace {
 QPixmap portBoxPicture() {
     QPixmap pixmap(44, 12);

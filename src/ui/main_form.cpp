@@ -178,7 +178,7 @@ void TMainForm::wireTools() {
     t.BitBtnEntf->setIcon(icons::Delete(32));
     t.BitBtnCom->setIcon(icons::Serial(32));
     t.BitBtnUDP->setIcon(icons::Udp(32));
-    t.BitBtnTCP->setIcon(icons::Udp(32));
+    t.BitBtnTCP->setIcon(icons::Tcp(32));
     connect(t.BitBtnEntf, &QToolButton::clicked, this, &TMainForm::BitBtnEntfClick);
     connect(t.BitBtnCom, &QToolButton::clicked, this, &TMainForm::BitBtnComClick);
     connect(t.BitBtnUDP, &QToolButton::clicked, this, &TMainForm::BitBtnUDPClick);

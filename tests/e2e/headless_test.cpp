@@ -60,6 +60,10 @@ QString tcpSection(quint16 port, bool reconnect = false) {
 class HeadlessTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    void TearDown() override {
+        device.kill();
+        device.waitForFinished();
+    }
 
     QString writeProject(const QString& text) {
         const QString path = dir.filePath(QStringLiteral("messung.gaux"));
