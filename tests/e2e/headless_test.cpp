@@ -126,7 +126,7 @@ TEST_F(HeadlessTest, RecordsASineOverUdpAndLeavesAWholeFileOnSigterm) {
     start(gaugix, {QStringLiteral("--headless"), project});
     ASSERT_TRUE(waitUntil([&] {
         err += QString::fromLocal8Bit(gaugix.readAllStandardError());
-        return err.contains(QStringLiteral("verbunden"));
+        return err.contains(QStringLiteral("gaugix: verbunden"));
     })) << err.toStdString();
     startDevice({"--udp", QStringLiteral("%1:127.0.0.1:%2").arg(devicePort).arg(gaugixPort),
                  "--sine", "5:100:1", "--rate", "200"});
