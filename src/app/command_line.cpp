@@ -86,7 +86,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                            "Bildschirm),\n"
                            "                 verbindet alle Schnittstellen und zeichnet mit "
                            "den\n"
-                           "                 Dateirekordern auf, bis SIGINT oder SIGTERM "
+                           "                 Dateischreibern auf, bis SIGINT oder SIGTERM "
                            "kommt.\n"
                            "                 Rückgabewerte: 0 beendet, 1 Projekt nicht "
                            "geöffnet,\n"
