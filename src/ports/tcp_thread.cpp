@@ -6,6 +6,10 @@
 
 #include <QNetworkProxy>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 namespace gaugix {
 
 namespace {
@@ -16,6 +20,20 @@ bool toPort(const std::string& text, quint16& port) {
         return false;
     port = static_cast<quint16>(value);
     return true;
+}
+
+// A device that vanishes without a word (power gone, out of Wi-Fi range) sends no
+// close or reset. The system's probes find it out within about 16 s instead of
+// the default two hours.
+void keepAlive(int fd) {
+    const int on = 1;
+    const int idleSeconds = 10;
+    const int intervalSeconds = 2;
+    const int probes = 3;
+    ::setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &idleSeconds, sizeof idleSeconds);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &intervalSeconds, sizeof intervalSeconds);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes);
 }
 
 } // namespace
@@ -40,6 +58,7 @@ bool TTCPThread::Open() {
         m_timeout->stop();
         // Commands are short; each goes out at once instead of waiting for more.
         m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        keepAlive(static_cast<int>(m_socket->socketDescriptor()));
         m_links.Established->store(true);
     });
     connect(m_socket, &QTcpSocket::errorOccurred, this, &TTCPThread::handleError);
