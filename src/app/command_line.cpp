@@ -40,7 +40,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                        QStringLiteral("Schreibt das Bild des Projekts in die "
                                                       "PNG-Datei, ohne ein Fenster zu zeigen."),
                                        QStringLiteral("bild"));
+    const QCommandLineOption headless(QStringLiteral("headless"),
+                                      QStringLiteral("Zeichnet ohne Fenster auf."));
+    const QCommandLineOption retry(QStringLiteral("retry"),
+                                   QStringLiteral("Versucht es weiter, wenn eine Schnittstelle "
+                                                  "nicht verbindet."));
     parser.addOption(help);
+    parser.addOption(headless);
+    parser.addOption(retry);
     parser.addOption(version);
     parser.addOption(exportPng);
     for (const PlatformOption& platform : kPlatformOptions) {
@@ -67,14 +74,27 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         result.message =
             usageLine(program) +
             QStringLiteral("\n\nGaugix zeigt die Werte von Geräten an einer seriellen "
-                           "Schnittstelle oder über UDP.\n\n"
+                           "Schnittstelle, über UDP oder TCP.\n\n"
                            "Optionen:\n"
                            "  -h, --help     Zeigt diese Hilfe.\n"
                            "  -v, --version  Zeigt die Version.\n"
                            "  --export-png <bild>\n"
                            "                 Schreibt das Bild des Projekts in die "
                            "PNG-Datei bild,\n"
-                           "                 ohne ein Fenster zu zeigen.\n\n"
+                           "                 ohne ein Fenster zu zeigen.\n"
+                           "  --headless     Öffnet das Projekt ohne Fenster (auch ohne "
+                           "Bildschirm),\n"
+                           "                 verbindet alle Schnittstellen und zeichnet mit "
+                           "den\n"
+                           "                 Dateischreibern auf, bis SIGINT oder SIGTERM "
+                           "kommt.\n"
+                           "                 Rückgabewerte: 0 beendet, 1 Projekt nicht "
+                           "geöffnet,\n"
+                           "                 3 Schnittstelle nicht verbunden.\n"
+                           "  --retry        Mit --headless: eine Schnittstelle, die nicht "
+                           "verbindet,\n"
+                           "                 wird immer wieder versucht, statt mit 3 zu "
+                           "enden.\n\n"
                            "Argumente:\n"
                            "  Datei          Gaugix-Projekt (*.gaux), das nach dem Start "
                            "geöffnet wird.\n");
@@ -106,6 +126,23 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         }
         result.action = CommandLine::Action::ExportPng;
         result.imageFile = parser.value(exportPng);
+    }
+    if (parser.isSet(headless) || parser.isSet(retry)) {
+        const char* problem = nullptr;
+        if (!parser.isSet(headless))
+            problem = "--retry gilt nur mit --headless.";
+        else if (files.isEmpty())
+            problem = "--headless braucht eine Projektdatei.";
+        else if (parser.isSet(exportPng))
+            problem = "--headless und --export-png gehen nicht zusammen.";
+        if (problem != nullptr) {
+            result.action = CommandLine::Action::Error;
+            result.message = QStringLiteral("%1: %2\n%3\n\"%1 --help\" zeigt alle Optionen.\n")
+                                 .arg(program, QString::fromUtf8(problem), usageLine(program));
+            return result;
+        }
+        result.action = CommandLine::Action::Headless;
+        result.retry = parser.isSet(retry);
     }
     return result;
 }

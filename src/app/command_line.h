@@ -8,12 +8,14 @@
 namespace gaugix {
 
 struct CommandLine {
-    enum class Action { Run, ExportPng, Help, Version, Error };
+    enum class Action { Run, ExportPng, Headless, Help, Version, Error };
     Action action = Action::Run;
     // The project to open right after start, as "Öffnen" would; empty for none.
     QString projectFile;
     // ExportPng: the PNG file the project's dashboard is written to.
     QString imageFile;
+    // Headless: keep trying when a port cannot connect at start.
+    bool retry = false;
     // The text to print for Help, Version and Error.
     QString message;
 };

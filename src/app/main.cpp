@@ -1,5 +1,6 @@
 #include "command_line.h"
 #include "elements/fonts.h"
+#include "headless_run.h"
 #include "text/number_text.h"
 #include "ui/about_dialog.h"
 #include "ui/app_context.h"
@@ -65,11 +66,12 @@ int main(int argc, char* argv[]) {
         rawArguments << QString::fromLocal8Bit(argv[i]);
     const gaugix::CommandLine commandLine = gaugix::ParseCommandLine(rawArguments);
     const bool exporting = commandLine.action == gaugix::CommandLine::Action::ExportPng;
-    if (commandLine.action != gaugix::CommandLine::Action::Run && !exporting)
+    const bool headless = commandLine.action == gaugix::CommandLine::Action::Headless;
+    if (commandLine.action != gaugix::CommandLine::Action::Run && !exporting && !headless)
         return answer(commandLine);
 
-    // The picture is rendered without any display.
-    if (exporting)
+    // The picture is rendered, and a headless run records, without any display.
+    if (exporting || headless)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName("Gaugix");
@@ -89,6 +91,10 @@ int main(int argc, char* argv[]) {
     gaugix::TMainForm window(context);
     if (exporting)
         return exportImage(window, context, commandLine);
+    if (headless) {
+        gaugix::HeadlessRun run(window, context, commandLine.retry);
+        return run.Exec(commandLine.projectFile);
+    }
     gaugix::StartUp::Run(window, context);
     window.FormAbout = new gaugix::TFormAbout(&window);
     window.show();

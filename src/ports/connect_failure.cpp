@@ -18,6 +18,10 @@ std::string udpName(const std::string& ip, const std::string& port) {
     return "UDP " + ip + ":" + port;
 }
 
+std::string tcpName(const std::string& host, const std::string& port) {
+    return "TCP " + host + ":" + port;
+}
+
 } // namespace
 
 QString SerialDevicePath(const QString& portName) {
@@ -104,6 +108,44 @@ std::string UdpInvalidAddressText(const std::string& ip, const std::string& port
 
 std::string UdpInvalidPortText(const std::string& ip, const std::string& port) {
     return named(udpName(ip, port), "keine gültige Portnummer");
+}
+
+std::string TcpFailureText(const std::string& host, const std::string& port,
+                           QAbstractSocket::SocketError error, const QString& detail) {
+    const std::string name = tcpName(host, port);
+    switch (error) {
+    case QAbstractSocket::ConnectionRefusedError:
+        return named(name, "Verbindung abgelehnt (kein Server an diesem Port)");
+    case QAbstractSocket::RemoteHostClosedError:
+        // A reset reaches us as the same error as an orderly close.
+        return named(name, "Verbindung vom Gerät beendet");
+    case QAbstractSocket::HostNotFoundError:
+        return named(name, "Rechner nicht gefunden");
+    case QAbstractSocket::NetworkError:
+        return named(name, "Netzwerk nicht erreichbar");
+    case QAbstractSocket::SocketAccessError:
+        return named(name, "Zugriff verweigert");
+    default:
+        break;
+    }
+    if (detail.isEmpty())
+        return named(name, "Verbindung fehlgeschlagen");
+    return name + ": Verbindung fehlgeschlagen (" + detail.toStdString() + ")";
+}
+
+std::string TcpTimeoutText(const std::string& host, const std::string& port, int timeoutMs) {
+    // Whole seconds where they are whole ("5 s"), milliseconds otherwise.
+    const std::string time = timeoutMs % 1000 == 0 ? std::to_string(timeoutMs / 1000) + " s"
+                                                   : std::to_string(timeoutMs) + " ms";
+    return tcpName(host, port) + ": keine Antwort nach " + time;
+}
+
+std::string TcpInvalidHostText(const std::string& host, const std::string& port) {
+    return named(tcpName(host, port), "kein Rechnername");
+}
+
+std::string TcpInvalidPortText(const std::string& host, const std::string& port) {
+    return named(tcpName(host, port), "keine gültige Portnummer");
 }
 
 } // namespace gaugix

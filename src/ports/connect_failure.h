@@ -41,4 +41,12 @@ std::string UdpFailureText(const UdpSettings& settings, bool local,
 std::string UdpInvalidAddressText(const std::string& ip, const std::string& port);
 std::string UdpInvalidPortText(const std::string& ip, const std::string& port);
 
+// A TCP connection to a device that failed or ended by itself ("TCP host:port: ...").
+std::string TcpFailureText(const std::string& host, const std::string& port,
+                           QAbstractSocket::SocketError error, const QString& detail = {});
+// The device did not answer within the connect timeout.
+std::string TcpTimeoutText(const std::string& host, const std::string& port, int timeoutMs);
+std::string TcpInvalidHostText(const std::string& host, const std::string& port);
+std::string TcpInvalidPortText(const std::string& host, const std::string& port);
+
 } // namespace gaugix

@@ -3,6 +3,7 @@
 #include "com_port.h"
 #include "project/file_load.h"
 #include "project/file_set_builder.h"
+#include "tcp_port.h"
 #include "udp_port.h"
 
 namespace gaugix {
@@ -46,6 +47,23 @@ TFLSet& RegisterUdpPortFileSet(TFileLoad& loader, PortList& list,
     b.String("port", &TUDPPort::LocalPort, &TUDPPort::SetLocalPort);
     b.String("clientIp", &TUDPPort::ClientIp, &TUDPPort::SetClientIp);
     b.String("clientPort", &TUDPPort::ClientPort, &TUDPPort::SetClientPort);
+    return set;
+}
+
+TFLSet& RegisterTcpPortFileSet(TFileLoad& loader, PortList& list,
+                               const PortEnvironment& environment) {
+    TFLSet& set = loader.AddSet("GXTCPPORT", [&list, environment]() -> FileObject* {
+        return new TTCPPort(list, environment); // the list owns it
+    });
+    TTCPPort::ClassFileSet = &set;
+    FileSetBuilder<TTCPPort> b(set);
+    b.String("host", &TTCPPort::Host, &TTCPPort::SetHost);
+    b.String("port", &TTCPPort::Port, &TTCPPort::SetPort);
+    b.Bool("autoReconnect", &TTCPPort::AutoReconnect, &TTCPPort::SetAutoReconnect).WrittenFor =
+        [](const FileObject& object) {
+            const auto* port = dynamic_cast<const TTCPPort*>(&object);
+            return port != nullptr && port->AutoReconnect();
+        };
     return set;
 }
 

@@ -1,4 +1,5 @@
-// The project file sections of the two port kinds, "GXCOMPORT" and "GXUDPPORT".
+// The project file sections of the port kinds, "GXCOMPORT", "GXUDPPORT"
+// and "GXTCPPORT".
 // Registered once at start-up; loading a section makes a new port in the list.
 #pragma once
 
@@ -12,6 +13,9 @@ struct PortEnvironment;
 TFLSet& RegisterComPortFileSet(TFileLoad& loader, PortList& list,
                                const PortEnvironment& environment);
 TFLSet& RegisterUdpPortFileSet(TFileLoad& loader, PortList& list,
+                               const PortEnvironment& environment);
+
+TFLSet& RegisterTcpPortFileSet(TFileLoad& loader, PortList& list,
                                const PortEnvironment& environment);
 
 } // namespace gaugix

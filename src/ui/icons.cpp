@@ -159,6 +159,20 @@ QPixmap Udp(int size) {
     return c.finish();
 }
 
+QPixmap Tcp(int size) {
+    Canvas c(size, Qt::transparent);
+    QPainter& p = c.painter;
+    // A computer and a device joined by a line that stays.
+    p.setPen(QPen(kInk, 1.5));
+    p.drawLine(QPointF(11, 12), QPointF(21, 12));
+    p.drawLine(QPointF(11, 20), QPointF(21, 20));
+    p.setBrush(kBlue);
+    p.drawRect(QRectF(1, 8, 10, 16));
+    p.setBrush(QColor(60, 160, 80));
+    p.drawRect(QRectF(21, 10, 10, 12));
+    return c.finish();
+}
+
 namespace {
 QPixmap portBoxPicture() {
     QPixmap pixmap(44, 12);
@@ -201,6 +215,20 @@ QPixmap PortBoxUdp() {
     p.drawRect(QRectF(17.5, 3.5, 9, 5));
     p.drawLine(QPointF(17.5, 3.5), QPointF(22, 6.5));
     p.drawLine(QPointF(26.5, 3.5), QPointF(22, 6.5));
+    return pixmap;
+}
+
+QPixmap PortBoxTcp() {
+    QPixmap pixmap = portBoxPicture();
+    QPainter p(&pixmap);
+    // Computer and device joined by a line that stays: a connection, not a datagram.
+    p.setPen(QPen(kInk, 1));
+    p.drawLine(QPointF(6, 10.5), QPointF(38, 10.5));
+    p.drawLine(QPointF(6, 5.5), QPointF(38, 5.5));
+    p.setBrush(kBlue);
+    p.drawRect(QRectF(0.5, 1.5, 11, 7));
+    p.setBrush(QColor(60, 160, 80));
+    p.drawRect(QRectF(32.5, 1.5, 11, 7));
     return pixmap;
 }
 

@@ -20,10 +20,12 @@ QPixmap About(int size, const QColor& background);
 QPixmap Delete(int size);
 QPixmap Serial(int size);
 QPixmap Udp(int size);
+QPixmap Tcp(int size);
 
 // The 44 x 12 pictures of the port boxes on the interface sheet ("44x12_COM",
 // "44x12_UDP"), on a transparent background.
 QPixmap PortBoxCom();
 QPixmap PortBoxUdp();
+QPixmap PortBoxTcp();
 
 } // namespace gaugix::icons

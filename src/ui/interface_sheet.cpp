@@ -6,6 +6,8 @@
 #include "elements/shape_widget.h"
 #include "port_box.h"
 #include "properties/ee_eintrag.h"
+#include "tcp_port.h"
+#include "tcp_settings_page.h"
 #include "text/number_text.h"
 #include "udp_port.h"
 
@@ -141,6 +143,12 @@ void TInterfaceSheet::buildNotebook(QWidget* parent) {
     Notebook1->setAttribute(Qt::WA_NoMousePropagation);
     Notebook1->addWidget(buildSerialPage());
     Notebook1->addWidget(buildUdpPage());
+    TcpPage = new TcpSettingsPage(m_context.Ports, kNotebookBounds.size());
+    connect(TcpPage, &TcpSettingsPage::changed, this, [this](TTCPPort* port) {
+        if (TPortBox* box = boxOf(port))
+            box->UpdateSummary();
+    });
+    Notebook1->addWidget(TcpPage);
     Notebook1->hide();
 }
 
@@ -301,12 +309,21 @@ TGXPort* TInterfaceSheet::AddUdpPort() {
     return port;
 }
 
+TGXPort* TInterfaceSheet::AddTcpPort() {
+    auto* port = new TTCPPort(m_context.Ports, m_context.PortEnv);
+    RefreshCaptions();
+    SelectBox(boxOf(port));
+    return port;
+}
+
 TPortBox* TInterfaceSheet::createBox(TGXPort* port) {
     TPortBox* box = nullptr;
     if (dynamic_cast<TComPort*>(port) != nullptr)
         box = new TPBCom(m_column, port);
     else if (dynamic_cast<TUDPPort*>(port) != nullptr)
         box = new TPBUDP(m_column, port);
+    else if (dynamic_cast<TTCPPort*>(port) != nullptr)
+        box = new TPBTCP(m_column, port);
     if (box == nullptr)
         return nullptr;
     m_boxOf[port] = box;
@@ -373,6 +390,8 @@ void TInterfaceSheet::SelectBox(TPortBox* box) {
     m_currentPort = box->Port;
     if (box->Kind == 1)
         ComPortSettingUpdate();
+    else if (box->Kind == 3)
+        TcpPage->Show(dynamic_cast<TTCPPort*>(box->Port));
     else
         UDPSettingUpdate();
     Notebook1->show();
@@ -413,8 +432,10 @@ void TInterfaceSheet::PortAdded(TGXPort*) {
 }
 
 void TInterfaceSheet::PortRemoved(TGXPort* port) {
-    if (port == m_currentPort)
+    if (port == m_currentPort) {
         m_currentPort = nullptr;
+        TcpPage->Show(nullptr);
+    }
     TPortBox* box = boxOf(port);
     if (box == nullptr)
         return;
@@ -513,6 +534,10 @@ void TInterfaceSheet::ParamsUDPPortEditingDone() {
 void TInterfaceSheet::CommitEdits() {
     // Only text typed since the page was last written or filled; choices from the
     // drop-down lists are written at once.
+    if (Notebook1->currentIndex() == 2 && TcpPage->Typing()) {
+        TcpPage->Commit();
+        return;
+    }
     if (!m_typing || m_currentPort == nullptr)
         return;
     if (Notebook1->currentIndex() == 0)

@@ -27,6 +27,7 @@ struct AppContext;
 class ShapeWidget;
 class TGXPort;
 class TPortBox;
+class TcpSettingsPage;
 
 class TInterfaceSheet : public QWidget, private PortListObserver {
     Q_OBJECT
@@ -56,6 +57,7 @@ public:
     QLineEdit* EditUDPLocalPort = nullptr;
     QComboBox* ComboBoxUDPClientIP = nullptr;
     QLineEdit* EditUDPClientPort = nullptr;
+    TcpSettingsPage* TcpPage = nullptr; // page 2
 
     // One box per port, in port-list order.
     const std::vector<TPortBox*>& PortBoxes() const { return m_boxes; }
@@ -70,6 +72,7 @@ public:
     // default name when it lists none; at the end of the column, selected.
     TGXPort* AddPresentSerialPort();
     TGXPort* AddUdpPort();
+    TGXPort* AddTcpPort();
 
     // Selects the box: its colour, the keyboard focus, its settings page filled.
     void SelectBox(TPortBox* box);

@@ -178,9 +178,11 @@ void TMainForm::wireTools() {
     t.BitBtnEntf->setIcon(icons::Delete(32));
     t.BitBtnCom->setIcon(icons::Serial(32));
     t.BitBtnUDP->setIcon(icons::Udp(32));
+    t.BitBtnTCP->setIcon(icons::Tcp(32));
     connect(t.BitBtnEntf, &QToolButton::clicked, this, &TMainForm::BitBtnEntfClick);
     connect(t.BitBtnCom, &QToolButton::clicked, this, &TMainForm::BitBtnComClick);
     connect(t.BitBtnUDP, &QToolButton::clicked, this, &TMainForm::BitBtnUDPClick);
+    connect(t.BitBtnTCP, &QToolButton::clicked, this, &TMainForm::BitBtnTCPClick);
 }
 
 void TMainForm::PlaceTabBar(TTabBar* tabBar) {
@@ -348,6 +350,11 @@ void TMainForm::BitBtnComClick() {
 void TMainForm::BitBtnUDPClick() {
     if (InterfaceSheet)
         InterfaceSheet->AddUdpPort();
+}
+
+void TMainForm::BitBtnTCPClick() {
+    if (InterfaceSheet)
+        InterfaceSheet->AddTcpPort();
 }
 
 void TMainForm::BitBtnEntfClick() {

@@ -3,6 +3,7 @@
 #include "com_port.h"
 #include "elements/colors.h"
 #include "icons.h"
+#include "tcp_port.h"
 #include "udp_port.h"
 
 #include <QKeyEvent>
@@ -83,6 +84,20 @@ void TPBUDP::UpdateSummary() {
                                 QString::fromStdString(udp->ClientIp()),
                                 QString::fromStdString(udp->ClientPort())));
     InfoLabel->adjustSize();
+}
+
+TPBTCP::TPBTCP(QWidget* parent, TGXPort* port)
+    : TPortBox(parent, port, 3, QStringLiteral("TCP-Verbindung"), icons::PortBoxTcp()) {}
+
+void TPBTCP::UpdateSummary() {
+    const auto* tcp = dynamic_cast<const TTCPPort*>(Port);
+    if (tcp == nullptr)
+        return;
+    InfoLabel->setText(
+        QStringLiteral("%1 /%2 |")
+            .arg(QString::fromStdString(tcp->Host()), QString::fromStdString(tcp->Port())));
+    InfoLabel->adjustSize();
+    setToolTip(InfoLabel->text()); // a long host name runs past the box
 }
 
 } // namespace gaugix

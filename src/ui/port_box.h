@@ -21,7 +21,7 @@ public:
     static constexpr uint32_t kColor = 0xDEDEDE;
     static constexpr uint32_t kSelectedColor = 0xE1DEC4;
 
-    // 1 serial, 2 UDP.
+    // 1 serial, 2 UDP, 3 TCP.
     const int Kind;
     QLabel* TitleLabel = nullptr;
     QLabel* InfoLabel = nullptr;
@@ -60,6 +60,13 @@ class TPBUDP : public TPortBox {
 public:
     TPBUDP(QWidget* parent, TGXPort* port);
     // "192.168.1.10 /15005 | 192.168.1.20 /15005 |"
+    void UpdateSummary() override;
+};
+
+class TPBTCP : public TPortBox {
+public:
+    TPBTCP(QWidget* parent, TGXPort* port);
+    // "192.168.1.20 /5000 |"
     void UpdateSummary() override;
 };
 

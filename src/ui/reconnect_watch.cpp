@@ -4,6 +4,9 @@
 #include "com_port.h"
 #include "connect_failure.h"
 #include "protocol/connection_observer.h"
+#include "tcp_port.h"
+
+#include <algorithm>
 
 namespace gaugix {
 
@@ -32,13 +35,26 @@ void ReconnectWatch::UserDisconnected() {
 void ReconnectWatch::Tick() {
     if (!m_wanted || m_context.Terminal.Connected.load()) {
         m_retrying = false;
+        const auto& ports = m_context.Ports.Ports();
+        if (std::none_of(ports.begin(), ports.end(), [](TGXPort* p) {
+                auto* tcp = dynamic_cast<TTCPPort*>(p);
+                return tcp != nullptr && tcp->IsConnecting();
+            }))
+            m_networkAttempt = 0;
+        m_networkWaited = 0;
         return;
     }
     // The connection has ended by itself: was it a device that asked for retries?
     bool allBack = true;
     bool lostWithOption = false;
     std::string otherDevice;
+    bool networkLost = false;
     for (TGXPort* port : m_context.Ports.Ports()) {
+        if (auto* tcp = dynamic_cast<TTCPPort*>(port)) {
+            if (tcp->AutoReconnect() && tcp->EndedLost())
+                networkLost = lostWithOption = true;
+            continue;
+        }
         auto* serial = dynamic_cast<TComPort*>(port);
         if (serial == nullptr || !serial->AutoReconnect())
             continue;
@@ -59,7 +75,14 @@ void ReconnectWatch::Tick() {
         UserDisconnected();
         return;
     }
+    if (allBack && networkLost && ++m_networkWaited < NetworkPause(m_networkAttempt)) {
+        m_view.ShowDisconnectReason(m_context.Ports.FailureReason());
+        return;
+    }
     if (allBack) {
+        m_networkWaited = 0;
+        if (networkLost)
+            ++m_networkAttempt;
         m_context.Terminal.Connect();
         return;
     }

@@ -5,6 +5,8 @@
 // where the system reports an identity it must match, and a link left dangling by
 // the device must not lead to whatever takes its number next (another program's
 // pty). The watch gives up only when the user disconnects (or starts a new project).
+// A TCP port with the option has nothing to look for: the watch simply connects
+// again, after pauses that grow to 5 s while the device stays away.
 #pragma once
 
 #include "device_identity.h"
@@ -31,6 +33,8 @@ public:
     void UserConnected(bool connected);
     void UserDisconnected();
     bool Retrying() const { return m_retrying; }
+    // Looks to wait before the next try of a network port: 1, 2, 4, then 5 s.
+    static int NetworkPause(int attempt) { return attempt >= 3 ? 5 : 1 << attempt; }
 
     // What a port name leads to now (tests may replace it).
     std::function<DeviceIdentity(const std::string& portName)> Probe;
@@ -42,8 +46,10 @@ private:
     AppContext& m_context;
     ConnectionObserver& m_view;
     QTimer m_timer;
-    bool m_wanted = false;   // the user's last word was "Verbinden"
-    bool m_retrying = false; // a device with the option went away meanwhile
+    bool m_wanted = false;    // the user's last word was "Verbinden"
+    bool m_retrying = false;  // a device with the option went away meanwhile
+    int m_networkAttempt = 0; // tries since a network port last stood
+    int m_networkWaited = 0;  // looks since the last try
 };
 
 } // namespace gaugix

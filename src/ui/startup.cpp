@@ -96,6 +96,7 @@ void StartUp::Run(TMainForm& form, AppContext& context, DialogHooks hooks) {
     // Port kinds first: a project lists its ports before its instruments.
     RegisterComPortFileSet(context.FileLoad, context.Ports, context.PortEnv);
     RegisterUdpPortFileSet(context.FileLoad, context.Ports, context.PortEnv);
+    RegisterTcpPortFileSet(context.FileLoad, context.Ports, context.PortEnv);
     form.InterfaceSheet->AddSerialPort();
     form.InterfaceSheet->HideSettings();
 

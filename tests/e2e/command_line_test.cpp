@@ -47,6 +47,8 @@ TEST(CommandLineTest, HelpAndVersionAnswerWithoutADisplay) {
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_TRUE(run.out.contains(QStringLiteral("Aufruf:"))) << run.out.toStdString();
         EXPECT_TRUE(run.out.contains(QStringLiteral("--version")));
+        EXPECT_TRUE(run.out.contains(QStringLiteral("--headless")));
+        EXPECT_TRUE(run.out.contains(QStringLiteral("--retry")));
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     }
     const ProgramRun version = runGaugix({QStringLiteral("--version")});
@@ -64,6 +66,11 @@ TEST(CommandLineTest, WrongArgumentsExitWithTwoAndSayWhy) {
         {{QStringLiteral("a.gaux"), QStringLiteral("b.gaux")}, "Nur eine Datei"},
         {{QStringLiteral("--platform")}, "platform"},
         {{QStringLiteral("--export-png"), QStringLiteral("out.png")}, "Projektdatei"},
+        {{QStringLiteral("--headless")}, "Projektdatei"},
+        {{QStringLiteral("--retry"), QStringLiteral("a.gaux")}, "nur mit --headless"},
+        {{QStringLiteral("--headless"), QStringLiteral("--export-png"), QStringLiteral("o.png"),
+          QStringLiteral("a.gaux")},
+         "nicht zusammen"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

@@ -3,10 +3,12 @@
 #include "com_port.h"
 #include "port_test_support.h"
 #include "ports/port_list.h"
+#include "tcp_port.h"
 #include "udp_port.h"
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -56,6 +58,39 @@ TEST_F(DevsimTest, OverUdpItsCommandsLandAndWhatGaugixSendsIsPrinted) {
         printed += devsim.readAllStandardOutput();
         return printed.contains("#13F1;\n");
     })) << printed.toStdString();
+}
+
+// As a TCP server it tells its port on stderr, talks to the Gaugix that connects,
+// and drops what it would send while nobody is connected.
+TEST_F(DevsimTest, AsATcpServerItTalksToTheGaugixThatConnects) {
+    devsim.start(kDevsim,
+                 {QStringLiteral("--tcp-server"), QStringLiteral("0"), QStringLiteral("--send"),
+                  QStringLiteral("#5F12,3;"), QStringLiteral("--rate"), QStringLiteral("100"),
+                  QStringLiteral("--count"), QStringLiteral("100000")});
+    ASSERT_TRUE(devsim.waitForStarted(5000));
+    QString told;
+    ASSERT_TRUE(WaitUntil([&] {
+        told += QString::fromLocal8Bit(devsim.readAllStandardError());
+        return told.contains('\n');
+    }));
+    const QRegularExpressionMatch port =
+        QRegularExpression(QStringLiteral("listening on TCP port (\\d+)")).match(told);
+    ASSERT_TRUE(port.hasMatch()) << told.toStdString();
+
+    auto* tcp = new TTCPPort(ports, PortEnvironment{&terminal, nullptr});
+    tcp->SetHost("127.0.0.1");
+    tcp->SetPort(port.captured(1).toStdString());
+    ASSERT_TRUE(ports.ConnectAll());
+    ports.StartAll();
+    ASSERT_TRUE(WaitUntil([&] { return ChannelValue(terminal, 5) == 12.3; }));
+
+    tcp->Send("#13F1;");
+    QByteArray printed;
+    EXPECT_TRUE(WaitUntil([&] {
+        printed += devsim.readAllStandardOutput();
+        return printed.contains("#13F1;\n");
+    })) << printed.toStdString();
+    EXPECT_FALSE(tcp->IsLost());
 }
 
 TEST_F(DevsimTest, OverASerialLineItStopsByItselfAfterCount) {

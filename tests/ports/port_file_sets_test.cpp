@@ -3,6 +3,7 @@
 #include "ports/port_list.h"
 #include "project/file_load.h"
 #include "protocol/terminal.h"
+#include "tcp_port.h"
 #include "udp_port.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ protected:
     void SetUp() override {
         RegisterComPortFileSet(loader, ports, PortEnvironment{&terminal, nullptr});
         RegisterUdpPortFileSet(loader, ports, PortEnvironment{&terminal, nullptr});
+        RegisterTcpPortFileSet(loader, ports, PortEnvironment{&terminal, nullptr});
     }
 
     std::string save() {
@@ -111,6 +113,39 @@ TEST_F(PortFileSetsTest, AutomaticReconnectIsALastKeyWrittenOnlyWhenOn) {
     EXPECT_TRUE(dynamic_cast<TComPort*>(ports.Ports()[0])->AutoReconnect());
     EXPECT_FALSE(dynamic_cast<TComPort*>(ports.Ports()[1])->AutoReconnect());
     EXPECT_EQ(save(), saved);
+}
+
+TEST_F(PortFileSetsTest, TcpPortsKeepHostPortAndReconnectWrittenOnlyWhenOn) {
+    auto* on = new TTCPPort(ports, PortEnvironment{&terminal, nullptr});
+    on->SetHost("esp32.local");
+    on->SetPort("23");
+    on->SetAutoReconnect(true);
+    new TTCPPort(ports, PortEnvironment{&terminal, nullptr}); // defaults
+    const std::string saved = save();
+    EXPECT_EQ(saved, "GXTCPPORT\r\nhost \"esp32.local\"\r\nport \"23\"\r\nautoReconnect true\r\n"
+                     "GXTCPPORT\r\nhost \"192.168.1.20\"\r\nport \"5000\"\r\n");
+    ports.RemoveAll();
+    load(saved);
+    ASSERT_EQ(ports.Count(), 2);
+    auto* first = dynamic_cast<TTCPPort*>(ports.Ports()[0]);
+    auto* second = dynamic_cast<TTCPPort*>(ports.Ports()[1]);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->Host(), "esp32.local");
+    EXPECT_EQ(first->Port(), "23");
+    EXPECT_TRUE(first->AutoReconnect());
+    EXPECT_FALSE(second->AutoReconnect());
+    EXPECT_EQ(save(), saved);
+}
+
+// With the TCP kind registered, a project of serial and UDP ports reads and saves
+// exactly as it did before.
+TEST_F(PortFileSetsTest, AProjectWithoutTcpPortsSavesByteForByteAsBefore) {
+    const std::string before =
+        "GXCOMPORT\r\nport \"/dev/ttyUSB0\"\r\nbaudrate 9600\r\ndatabit 8\r\n"
+        "parity \"N\"\r\nstopbit 0\r\nGXUDPPORT\r\nip \"10.0.0.1\"\r\n"
+        "port \"16000\"\r\nclientIp \"10.0.0.2\"\r\nclientPort \"16001\"\r\n";
+    load(before);
+    EXPECT_EQ(save(), before);
 }
 
 } // namespace

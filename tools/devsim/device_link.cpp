@@ -39,11 +39,48 @@ bool DeviceLink::OpenSerial(const QString& device, qint32 baud) {
     return true;
 }
 
+bool DeviceLink::OpenTcpServer(quint16 port) {
+    m_server = std::make_unique<QTcpServer>();
+    if (!m_server->listen(QHostAddress::AnyIPv4, port)) {
+        m_error = m_server->errorString();
+        return false;
+    }
+    connect(m_server.get(), &QTcpServer::newConnection, this, &DeviceLink::acceptClient);
+    return true;
+}
+
+void DeviceLink::acceptClient() {
+    while (QTcpSocket* client = m_server->nextPendingConnection()) {
+        // A device serves one dashboard: the newest connection replaces the last.
+        if (m_client != nullptr)
+            m_client->deleteLater();
+        m_client = client;
+        m_framer.Reset();
+        connect(client, &QTcpSocket::readyRead, this, &DeviceLink::readClient);
+        connect(client, &QTcpSocket::disconnected, this, [this, client] {
+            if (m_client == client)
+                m_client = nullptr;
+            client->deleteLater();
+        });
+    }
+}
+
+void DeviceLink::readClient() {
+    if (m_client == nullptr)
+        return;
+    const QByteArray bytes = m_client->readAll();
+    PrintCommands print;
+    m_framer.Feed(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                  print);
+}
+
 void DeviceLink::Write(const QByteArray& bytes) {
     if (m_udp)
         m_udp->writeDatagram(bytes, m_peer, m_peerPort);
     else if (m_serial)
         m_serial->write(bytes);
+    else if (m_client != nullptr)
+        m_client->write(bytes);
 }
 
 void DeviceLink::Flush() {

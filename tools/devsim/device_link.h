@@ -1,5 +1,6 @@
-// The simulator's end of the line: a UDP socket talking to one peer, or a serial
-// line (a real port or a pseudo-terminal). Prints every command that arrives.
+// The simulator's end of the line: a UDP socket talking to one peer, a serial
+// line (a real port or a pseudo-terminal), or a TCP server that Gaugix connects to. Prints every
+// command that arrives.
 #pragma once
 
 #include "protocol/command_framer.h"
@@ -7,6 +8,8 @@
 #include <QHostAddress>
 #include <QObject>
 #include <QSerialPort>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QUdpSocket>
 
 #include <memory>
@@ -17,6 +20,10 @@ public:
     // Binds localPort on all IPv4 addresses and sends to peer:peerPort.
     bool OpenUdp(quint16 localPort, const QHostAddress& peer, quint16 peerPort);
     bool OpenSerial(const QString& device, qint32 baud);
+    // Listens on port (all IPv4 addresses; 0 for any free one) and talks to the
+    // newest client; what is written while no client is there is dropped.
+    bool OpenTcpServer(quint16 port);
+    quint16 TcpServerPort() const { return m_server ? m_server->serverPort() : 0; }
     QString ErrorText() const { return m_error; }
 
     // One datagram, or bytes on the serial line.
@@ -27,9 +34,13 @@ public:
 private:
     void readUdp();
     void readSerial();
+    void acceptClient();
+    void readClient();
 
     std::unique_ptr<QUdpSocket> m_udp;
     std::unique_ptr<QSerialPort> m_serial;
+    std::unique_ptr<QTcpServer> m_server;
+    QTcpSocket* m_client = nullptr; // owned by m_server
     QHostAddress m_peer;
     quint16 m_peerPort = 0;
     gaugix::SerialFramer m_framer;

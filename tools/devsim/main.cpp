@@ -1,5 +1,5 @@
 // gaugix-devsim: a command-line stand-in for a device. It sends commands to Gaugix
-// over UDP or a serial line and prints every command Gaugix sends back.
+// over UDP, a serial line or TCP and prints every command Gaugix sends back.
 #include "command_source.h"
 #include "device_link.h"
 #include "protocol/channel.h"
@@ -76,11 +76,12 @@ int main(int argc, char* argv[]) {
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        "Plays a device for Gaugix: sends commands over UDP or a serial line and prints\n"
-        "every command it receives, one per line.\n\n"
+        "Plays a device for Gaugix: sends commands over UDP, a serial line or as a TCP\n"
+        "server and prints every command it receives, one per line.\n\n"
         "Examples:\n"
         "  gaugix-devsim --udp 15005:127.0.0.1:15006 --sine 5:100:2 --rate 50\n"
         "  gaugix-devsim --serial /dev/pts/4 --send \"#5F12,3;\" --count 1\n"
+        "  gaugix-devsim --tcp-server 5000 --sine 5:100:2 --rate 50\n"
         "  gaugix-devsim --udp 15006:127.0.0.1:15005 --replay werte.csv --speed 10\n\n"
         "Commands go out at --rate per second, taking the --send texts and the sine\n"
         "channels in turn. With --send alone each text is sent once; the program then\n"
@@ -92,6 +93,11 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption serial(QStringLiteral("serial"),
                                     "Use the serial line or pseudo-terminal DEVICE.",
                                     QStringLiteral("DEVICE"));
+    const QCommandLineOption tcpServer(
+        QStringLiteral("tcp-server"),
+        "Listen on TCP port PORT (0: any free one, told on stderr) and talk to the "
+        "Gaugix that connects.",
+        QStringLiteral("PORT"));
     const QCommandLineOption baud(QStringLiteral("baud"), "Baud rate of --serial (115200).",
                                   QStringLiteral("N"), QStringLiteral("115200"));
     const QCommandLineOption send(QStringLiteral("send"),
@@ -124,12 +130,12 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption speed(QStringLiteral("speed"),
                                    "Replay N times faster, 0.001 to 1000000 (1).",
                                    QStringLiteral("N"), QStringLiteral("1"));
-    parser.addOptions(
-        {udp, serial, baud, send, sine, rate, count, duration, batch, replay, channels, speed});
+    parser.addOptions({udp, serial, tcpServer, baud, send, sine, rate, count, duration, batch,
+                       replay, channels, speed});
     parser.process(app);
 
-    if (parser.isSet(udp) == parser.isSet(serial))
-        fail(QStringLiteral("give exactly one of --udp and --serial (see --help)"));
+    if (int(parser.isSet(udp)) + int(parser.isSet(serial)) + int(parser.isSet(tcpServer)) != 1)
+        fail(QStringLiteral("give exactly one of --udp, --serial and --tcp-server (see --help)"));
 
     DeviceLink link;
     if (parser.isSet(udp)) {
@@ -138,6 +144,13 @@ int main(int argc, char* argv[]) {
             fail(QStringLiteral("--udp wants LOCALPORT:PEERHOST:PEERPORT"));
         if (!link.OpenUdp(toPort(parts[0]), resolve(parts[1]), toPort(parts[2])))
             fail(QStringLiteral("cannot bind UDP port %1: %2").arg(parts[0], link.ErrorText()));
+    } else if (parser.isSet(tcpServer)) {
+        if (!link.OpenTcpServer(toPort(parser.value(tcpServer))))
+            fail(QStringLiteral("cannot listen on TCP port %1: %2")
+                     .arg(parser.value(tcpServer), link.ErrorText()));
+        std::fprintf(stderr, "gaugix-devsim: listening on TCP port %u\n",
+                     static_cast<unsigned>(link.TcpServerPort()));
+        std::fflush(stderr);
     } else {
         bool ok = false;
         const qint32 baudRate = parser.value(baud).toInt(&ok);

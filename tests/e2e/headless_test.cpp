@@ -1,0 +1,232 @@
+// `gaugix --headless` run as a process, without any display: it records what a
+// simulated device sends into the project's recorder file, ends cleanly on SIGTERM,
+// and tells by its exit code when the project or a port fails.
+#include "../ports/dies_with_test.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUdpSocket>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+
+namespace {
+
+// Runs the event loop until condition holds or ms have passed.
+bool waitUntil(const std::function<bool()>& condition, int ms = 10000) {
+    const QDeadlineTimer deadline(ms);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+quint16 freePort(bool tcp) {
+    if (tcp) {
+        QTcpServer server;
+        server.listen(QHostAddress::LocalHost, 0);
+        return server.serverPort();
+    }
+    QUdpSocket socket;
+    socket.bind(QHostAddress::LocalHost, 0);
+    return socket.localPort();
+}
+
+QString recorderSection() {
+    return QStringLiteral("GXFILEREC\r\ndenom \"Rekorder\"\r\nsource \"#5\"\r\n"
+                          "position x=10 y=10\r\nfile \"werte.txt\"\r\n"
+                          "ordinal true\r\ntimestamp false\r\ncsvfile false\r\n");
+}
+
+QString tcpSection(quint16 port, bool reconnect = false) {
+    return QStringLiteral("GXTCPPORT\r\nhost \"127.0.0.1\"\r\nport \"%1\"\r\n%2")
+        .arg(port)
+        .arg(reconnect ? QStringLiteral("autoReconnect true\r\n") : QString());
+}
+
+class HeadlessTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    void TearDown() override {
+        device.kill();
+        device.waitForFinished();
+    }
+
+    QString writeProject(const QString& text) {
+        const QString path = dir.filePath(QStringLiteral("messung.gaux"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+        return path;
+    }
+
+    void start(QProcess& process, const QStringList& arguments) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // No display at all: a program that tried to open a window would fail here.
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        process.setProcessEnvironment(environment);
+        gaugix::test::DiesWithTest(process);
+        process.start(QStringLiteral(GAUGIX_APP_PATH), arguments);
+        ASSERT_TRUE(process.waitForStarted(5000));
+    }
+
+    void startDevice(const QStringList& arguments) {
+        gaugix::test::DiesWithTest(device);
+        device.start(QStringLiteral(GAUGIX_DEVSIM_PATH), arguments);
+        ASSERT_TRUE(device.waitForStarted(5000));
+    }
+
+    // Lines of the recorder file that hold a value ("12 34,5").
+    QStringList valueLines() const {
+        QFile file(dir.filePath(QStringLiteral("werte.txt")));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList lines;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split('\n'))
+            if (!line.isEmpty() && line.front().isDigit())
+                lines << line;
+        return lines;
+    }
+
+    QString fileText() const {
+        QFile file(dir.filePath(QStringLiteral("werte.txt")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    QTemporaryDir dir;
+    QProcess device;
+    QString err; // gaugix's stderr so far
+};
+
+TEST_F(HeadlessTest, RecordsASineOverUdpAndLeavesAWholeFileOnSigterm) {
+    const quint16 gaugixPort = freePort(false);
+    const quint16 devicePort = freePort(false);
+    const QString project =
+        writeProject(QStringLiteral("GXUDPPORT\r\nip \"127.0.0.1\"\r\nport \"%1\"\r\n"
+                                    "clientIp \"127.0.0.1\"\r\nclientPort \"%2\"\r\n")
+                         .arg(gaugixPort)
+                         .arg(devicePort) +
+                     recorderSection());
+    QProcess gaugix;
+    start(gaugix, {QStringLiteral("--headless"), project});
+    ASSERT_TRUE(waitUntil([&] {
+        err += QString::fromLocal8Bit(gaugix.readAllStandardError());
+        return err.contains(QStringLiteral("gaugix: verbunden"));
+    })) << err.toStdString();
+    startDevice({"--udp", QStringLiteral("%1:127.0.0.1:%2").arg(devicePort).arg(gaugixPort),
+                 "--sine", "5:100:1", "--rate", "200"});
+    // The display tick writes the file out; wait until a good part of a period is in.
+    ASSERT_TRUE(waitUntil([&] { return valueLines().size() >= 150; })) << valueLines().size();
+    ::kill(static_cast<pid_t>(gaugix.processId()), SIGTERM);
+    ASSERT_TRUE(gaugix.waitForFinished(10000));
+    EXPECT_EQ(gaugix.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(gaugix.exitCode(), 0);
+
+    // Every line whole, numbered without a gap, every value on the sine.
+    const QString text = fileText();
+    EXPECT_TRUE(text.endsWith('\n'));
+    const QStringList lines = valueLines();
+    const QRegularExpression line(QStringLiteral("^(\\d+) (-?\\d+(?:[.,]\\d+)?(?:E-?\\d+)?)$"));
+    double lowest = 0;
+    double highest = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QRegularExpressionMatch match = line.match(lines[i]);
+        ASSERT_TRUE(match.hasMatch()) << lines[i].toStdString();
+        EXPECT_EQ(match.captured(1).toLongLong(), i + 1);
+        QString number = match.captured(2);
+        const double value = number.replace(',', '.').toDouble();
+        EXPECT_LE(std::abs(value), 100.0) << lines[i].toStdString();
+        lowest = std::min(lowest, value);
+        highest = std::max(highest, value);
+    }
+    // Most of a period of the wave: it went well up and well down.
+    EXPECT_GT(highest, 50.0);
+    EXPECT_LT(lowest, -50.0);
+}
+
+TEST_F(HeadlessTest, AProjectThatCannotBeOpenedEndsWithOne) {
+    const QString textFile = writeProject(QStringLiteral("Einkaufsliste\nBrot\n"));
+    for (const QString& project : {dir.filePath(QStringLiteral("fehlt.gaux")), textFile}) {
+        QProcess gaugix;
+        start(gaugix, {QStringLiteral("--headless"), project});
+        ASSERT_TRUE(gaugix.waitForFinished(20000));
+        EXPECT_EQ(gaugix.exitCode(), 1) << project.toStdString();
+        EXPECT_FALSE(gaugix.readAllStandardError().isEmpty()) << project.toStdString();
+    }
+}
+
+// A TCP device that is not there at start: exit 3 with the reason; with --retry
+// the run waits for the device, records once it is there, and a loss with
+// reconnect chosen is followed by a reconnect.
+TEST_F(HeadlessTest, APortThatCannotConnectEndsWithThreeUnlessRetrying) {
+    const quint16 devicePort = freePort(true);
+    const QString project = writeProject(tcpSection(devicePort, true) + recorderSection());
+    {
+        QProcess gaugix;
+        start(gaugix, {QStringLiteral("--headless"), project});
+        ASSERT_TRUE(gaugix.waitForFinished(20000));
+        EXPECT_EQ(gaugix.exitCode(), 3);
+        const QString text = QString::fromLocal8Bit(gaugix.readAllStandardError());
+        EXPECT_TRUE(text.contains(QStringLiteral("nicht verbunden: TCP 127.0.0.1:%1: "
+                                                 "Verbindung abgelehnt")
+                                      .arg(devicePort)))
+            << text.toStdString();
+    }
+
+    QProcess gaugix;
+    start(gaugix, {QStringLiteral("--headless"), QStringLiteral("--retry"), project});
+    ASSERT_TRUE(waitUntil([&] {
+        err += QString::fromLocal8Bit(gaugix.readAllStandardError());
+        return err.contains(QStringLiteral("nicht verbunden"));
+    })) << err.toStdString();
+    startDevice(
+        {"--tcp-server", QString::number(devicePort), "--sine", "5:100:1", "--rate", "100"});
+    ASSERT_TRUE(waitUntil([&] {
+        err += QString::fromLocal8Bit(gaugix.readAllStandardError());
+        return err.contains(QStringLiteral("gaugix: verbunden"));
+    })) << err.toStdString();
+    ASSERT_TRUE(waitUntil([&] { return valueLines().size() >= 20; }));
+
+    // The device goes and comes back: loss and reconnect are told.
+    device.kill();
+    device.waitForFinished();
+    ASSERT_TRUE(waitUntil([&] {
+        err += QString::fromLocal8Bit(gaugix.readAllStandardError());
+        return err.contains(
+            QStringLiteral("Verbindung verloren: TCP 127.0.0.1:%1").arg(devicePort));
+    })) << err.toStdString();
+    startDevice(
+        {"--tcp-server", QString::number(devicePort), "--sine", "5:100:1", "--rate", "100"});
+    ASSERT_TRUE(waitUntil([&] {
+        err += QString::fromLocal8Bit(gaugix.readAllStandardError());
+        return err.contains(QStringLiteral("wieder verbunden"));
+    })) << err.toStdString();
+
+    ::kill(static_cast<pid_t>(gaugix.processId()), SIGTERM);
+    ASSERT_TRUE(gaugix.waitForFinished(10000));
+    EXPECT_EQ(gaugix.exitCode(), 0);
+    EXPECT_TRUE(fileText().endsWith('\n'));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
