@@ -90,6 +90,7 @@ int main(int argc, char* argv[]) {
     if (exporting)
         return exportImage(window, context, commandLine);
     gaugix::StartUp::Run(window, context);
+    gaugix::StartUp::RememberBetweenRuns(window);
     window.FormAbout = new gaugix::TFormAbout(&window);
     window.show();
 
