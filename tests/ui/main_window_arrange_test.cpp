@@ -131,6 +131,13 @@ TEST_F(ArrangeTest, AddedInstrumentsOfEveryKindAppearWhereTheUserLooks) {
             EXPECT_EQ(form->Undo->Stack().index(), steps + 2); // the add, the move
         }
     }
+    // Undoing the move and then the add takes the shown instrument away again.
+    const std::size_t count = Elements().size();
+    key(Qt::Key_Z, Qt::ControlModifier);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Elements().size(), count - 1);
+    EXPECT_TRUE(panel()->Marked().empty());
+    EXPECT_FALSE(form->PanelProperties->isVisible());
 }
 
 TEST_F(ArrangeTest, PastedCopiesAppearWhereTheUserLooksAndCtrlDKeepsItsStep) {
