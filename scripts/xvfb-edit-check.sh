@@ -43,7 +43,8 @@ fi
 export DISPLAY=$display
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
-"$gaugix" "$project" >"$work/gaugix.log" 2>&1 &
+# The window at its first-start size and place, whatever the user's last run left.
+XDG_CONFIG_HOME="$work/config" "$gaugix" "$project" >"$work/gaugix.log" 2>&1 &
 app_pid=$!
 window=$(xdotool search --sync --onlyvisible --name '^Gaugix$' | head -n 1)
 xdotool windowfocus --sync "$window" 2>/dev/null || true

@@ -96,6 +96,7 @@ int main(int argc, char* argv[]) {
         return run.Exec(commandLine.projectFile);
     }
     gaugix::StartUp::Run(window, context);
+    gaugix::StartUp::RememberBetweenRuns(window);
     window.FormAbout = new gaugix::TFormAbout(&window);
     window.show();
 

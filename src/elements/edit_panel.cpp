@@ -1,5 +1,6 @@
 #include "edit_panel.h"
 
+#include "alignment.h"
 #include "copy_paste.h"
 #include "element_list.h"
 #include "element_resize.h"
@@ -60,9 +61,34 @@ void TEditPanel::buildMenus() {
     connect(m_elementMenu->addAction(QStringLiteral("Einfügen")), &QAction::triggered, this,
             &TEditPanel::PasteElement);
 
+    buildAlignMenu();
+
     m_backgroundMenu = new QMenu(this);
     connect(m_backgroundMenu->addAction(QStringLiteral("Einfügen")), &QAction::triggered, this,
             &TEditPanel::PasteElement);
+}
+
+void TEditPanel::buildAlignMenu() {
+    m_alignSeparator = m_elementMenu->addSeparator();
+    m_alignMenu = m_elementMenu->addMenu(QStringLiteral("Ausrichten"));
+    for (const AlignmentEntry& entry : kAlignmentEntries) {
+        QAction* action = m_alignMenu->addAction(QString::fromUtf8(entry.Caption));
+        action->setData(static_cast<int>(entry.How));
+        const Alignment how = entry.How;
+        connect(action, &QAction::triggered, this, [this, how] { AlignMarked(how); });
+    }
+    connect(m_elementMenu, &QMenu::aboutToShow, this,
+            [this] { showAlignMenuFor(static_cast<int>(m_marked.size())); });
+    showAlignMenuFor(0);
+}
+
+void TEditPanel::showAlignMenuFor(int markedCount) {
+    const bool shown = markedCount >= 2;
+    m_alignSeparator->setVisible(shown);
+    m_alignMenu->menuAction()->setVisible(shown);
+    for (QAction* action : m_alignMenu->actions())
+        action->setEnabled(markedCount >=
+                           MinimumForAlignment(static_cast<Alignment>(action->data().toInt())));
 }
 
 void TEditPanel::SetEditMode(bool on) {
@@ -193,7 +219,11 @@ void TEditPanel::EditMouseDown(TEditComp* overlay, QMouseEvent* event) {
     if (!m_editMode)
         return;
     m_canvas->setFocus();
-    if (!(event->modifiers() & Qt::ControlModifier))
+    // A right click on a marked instrument keeps the marking for "Ausrichten".
+    const bool keepsMarking =
+        event->button() == Qt::RightButton &&
+        std::find(m_marked.begin(), m_marked.end(), overlay) != m_marked.end();
+    if (!(event->modifiers() & Qt::ControlModifier) && !keepsMarking)
         UnmarkAll();
     MarkElement(overlay);
     if (event->button() == Qt::LeftButton)
@@ -372,7 +402,39 @@ void TEditPanel::CopyFirstMarked() {
 
 void TEditPanel::PasteElement() {
     if (m_clipboard != nullptr)
-        m_clipboard->Paste();
+        PresentNew(m_clipboard->Paste());
+}
+
+QPoint TEditPanel::VisibleTopLeft() const {
+    // The canvas sits in the scroll box's viewport, moved up and left by the scroll.
+    return {std::clamp(-m_canvas->x(), 0, kMaxCoordinate),
+            std::clamp(-m_canvas->y(), 0, kMaxCoordinate)};
+}
+
+void TEditPanel::PresentNew(TGXElement* element) {
+    if (!isAlive(element))
+        return;
+    const QPoint at = VisibleTopLeft();
+    element->SetLeftChecked(at.x());
+    element->SetTopChecked(at.y());
+    element->show();
+    if (!m_editMode)
+        return;
+    UnmarkAll();
+    MarkInstrument(element);
+    // The canvas takes the keys, so the arrow keys move the new instrument at once.
+    m_canvas->setFocus();
+    emit channelTableCloseRequested();
+    emit elementClicked(element);
+}
+
+void TEditPanel::AlignMarked(Alignment how) {
+    std::vector<TGXElement*> elements;
+    for (TEditComp* overlay : m_marked)
+        if (isAlive(overlay->Element()))
+            elements.push_back(overlay->Element());
+    Align(elements, how);
+    RefreshMarks();
 }
 
 void TEditPanel::DuplicateFirstMarked() {

@@ -21,6 +21,7 @@ namespace gaugix {
 class ElementList;
 class MarkFrame;
 class ResizeHandles;
+enum class Alignment;
 class TCopyPaste;
 class TGXElement;
 class TEditComp;
@@ -63,8 +64,16 @@ public:
 
     void DeleteMarkedElements();
     void CopyFirstMarked();
-    // Clones the instrument on the clipboard, unmarked, at 0,0 on top of all others.
+    // Clones the instrument on the clipboard on top of all others and presents it
+    // as a new one.
     void PasteElement();
+    // A new instrument (add button, paste) goes where the user looks: the top-left
+    // corner of the visible part of the canvas, marked alone, its properties shown.
+    void PresentNew(TGXElement* element);
+    // The canvas point shown at the scroll box's top-left corner (0,0 unscrolled).
+    QPoint VisibleTopLeft() const;
+    // "Ausrichten": the marked instruments, the first marked the reference.
+    void AlignMarked(Alignment how);
     // Ctrl+D: a clone of the first marked instrument, one grid step down and right,
     // on top of all others and marked alone. Leaves the clipboard alone.
     void DuplicateFirstMarked();
@@ -81,8 +90,10 @@ public:
     // The run sheet's key preview: true when the key was consumed.
     bool FormKeyDown(QKeyEvent* event);
 
-    // The popups: "Nach Vorne", "Nach Hinten", "Kopieren", "Einfügen"; "Einfügen".
+    // The popups: "Nach Vorne", "Nach Hinten", "Kopieren", "Einfügen", and with two
+    // or more marked "Ausrichten"; "Einfügen".
     QMenu* ElementMenu() const { return m_elementMenu; }
+    QMenu* AlignMenu() const { return m_alignMenu; }
     QMenu* BackgroundMenu() const { return m_backgroundMenu; }
 
     // The overlay's mouse events.
@@ -109,6 +120,9 @@ protected:
 
 private:
     void buildMenus();
+    void buildAlignMenu();
+    // Shows "Ausrichten" only with two or more marked, each entry where it can act.
+    void showAlignMenuFor(int markedCount);
     // The edit panel above the instruments, the marking frames above it.
     void raiseLayers();
     void closePanels();
@@ -134,6 +148,8 @@ private:
     TEditComp* m_popupOverlay = nullptr;
     QMenu* m_elementMenu = nullptr;
     QMenu* m_backgroundMenu = nullptr;
+    QMenu* m_alignMenu = nullptr;
+    QAction* m_alignSeparator = nullptr;
 };
 
 // An instrument's stand-in while editing: its exact bounds, taking the mouse. In

@@ -7,6 +7,7 @@
 #include "interface_sheet.h"
 #include "main_form.h"
 #include "properties/property_editor.h"
+#include "recent_projects.h"
 #include "run_sheet.h"
 #include "tab_bar.h"
 #include "undo_history.h"
@@ -108,9 +109,21 @@ void TFileHandling::OpenProjectFile(const QString& fileName) {
         m_hooks.Message(&m_form, result == TFileLoad::LoadResult::TooLarge
                                      ? QString::fromUtf8(kTooLargeError).arg(kMaxInstruments)
                                      : QString::fromUtf8(kOpenError));
+    } else if (m_remembersProjects) {
+        RecentProjects::Add(fileName);
     }
     selectEditPage();
     clearHistory();
+}
+
+void TFileHandling::OpenRecentProject(const QString& fileName) {
+    if (!QFileInfo(fileName).isFile()) {
+        RecentProjects::Remove(fileName);
+        m_hooks.Message(&m_form,
+                        QString::fromUtf8(kRecentMissing).arg(QDir::toNativeSeparators(fileName)));
+        return;
+    }
+    OpenProjectFile(fileName);
 }
 
 void TFileHandling::clearHistory() {
@@ -155,8 +168,12 @@ void TFileHandling::saveProject() {
     });
     if (!saved)
         m_hooks.Message(&m_form, QString::fromUtf8(kSaveError));
-    else if (m_form.Undo != nullptr)
-        m_form.Undo->MarkSaved();
+    else {
+        if (m_form.Undo != nullptr)
+            m_form.Undo->MarkSaved();
+        if (m_remembersProjects)
+            RecentProjects::Add(QString::fromStdString(m_context.FileLoad.FileName));
+    }
 }
 
 } // namespace gaugix

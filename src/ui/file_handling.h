@@ -41,6 +41,9 @@ public:
     // A project with more instruments than the program can draw.
     static constexpr const char* kTooLargeError =
         "Fehler beim Öffnen der Datei: Das Projekt hat mehr als %1 Instrumente.";
+    // A project of "Zuletzt geöffnet" that is no longer there.
+    static constexpr const char* kRecentMissing =
+        "Die Datei %1 gibt es nicht mehr. Sie wurde aus der Liste „Zuletzt geöffnet“ entfernt.";
 
     TFileHandling(TMainForm& form, AppContext& context, DialogHooks hooks);
 
@@ -60,6 +63,12 @@ public:
     void OpenProjectFile(const QString& fileName);
     void SaveProjectAs();
     void SaveCurrentProject();
+    // A project chosen under "Zuletzt geöffnet": opened as from the dialog; a file
+    // that is gone leaves the project as it is, leaves the list and is reported.
+    void OpenRecentProject(const QString& fileName);
+    // Projects opened or saved go to "Zuletzt geöffnet" (the window started for
+    // a user; not a picture export).
+    void SetRemembersProjects(bool on) { m_remembersProjects = on; }
 
 private:
     void saveProject();
@@ -72,6 +81,7 @@ private:
     DialogHooks m_hooks;
     // Both dialogs start in the directory the program was started in.
     QString m_startDirectory;
+    bool m_remembersProjects = false;
 };
 
 } // namespace gaugix

@@ -338,8 +338,9 @@ void TMainForm::Button6Click() {
 }
 
 void TMainForm::AddInstrumentClick(int kind) {
-    // Nothing is marked and the property panel stays as it is.
-    CreateInstrument(kind, m_context.Element);
+    TGXElement* element = CreateInstrument(kind, m_context.Element);
+    if (element != nullptr && EditPanel != nullptr)
+        EditPanel->PresentNew(element);
 }
 
 void TMainForm::BitBtnComClick() {

@@ -34,6 +34,7 @@ class TTerminalSheet;
 class ToolPages;
 class KeyboardShortcuts;
 class ReconnectWatch;
+class RecentProjectsMenu;
 class UndoHistory;
 
 class TMainForm : public QWidget {
@@ -81,6 +82,7 @@ public:
     UndoHistory* Undo = nullptr;
     KeyboardShortcuts* Shortcuts = nullptr;
     ReconnectWatch* Reconnect = nullptr;
+    RecentProjectsMenu* RecentMenu = nullptr; // only in a window started for a user
 
     // The tab bar keeps its distance to the right edge like the other top controls.
     void PlaceTabBar(TTabBar* tabBar);

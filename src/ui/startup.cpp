@@ -6,6 +6,7 @@
 #include "elements/built_in_pictures.h"
 #include "elements/edit_panel.h"
 #include "file_handling.h"
+#include "icon_button.h"
 #include "icons.h"
 #include "instruments/analog_display.h"
 #include "instruments/analog_gauge.h"
@@ -16,12 +17,14 @@
 #include "port_file_sets.h"
 #include "properties/property_editor.h"
 #include "properties/property_form.h"
+#include "recent_projects_menu.h"
 #include "run_sheet.h"
 #include "sheet_select.h"
 #include "tab_bar.h"
 #include "terminal_sheet.h"
 #include "tool_pages.h"
 #include "undo_history.h"
+#include "window_memory.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -138,6 +141,12 @@ void StartUp::SecondInit(TMainForm& form) {
         form.EditPanel->RefreshAllOverlays();
     if (form.RunSheet != nullptr)
         form.RunSheet->Canvas()->update();
+}
+
+void StartUp::RememberBetweenRuns(TMainForm& form) {
+    new WindowMemory(form);
+    form.FileHandling->SetRemembersProjects(true);
+    form.RecentMenu = new RecentProjectsMenu(form.IconButton2, *form.FileHandling);
 }
 
 void StartUp::wireEditPanel(TMainForm& form) {

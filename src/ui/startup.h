@@ -18,6 +18,9 @@ public:
     // At the first idle moment, once the window is laid out: the overlays show the
     // instruments as they finally look.
     static void SecondInit(TMainForm& form);
+    // The window started for a user remembers between runs: its size and place,
+    // and the projects under "Zuletzt geöffnet" (the Open button's right-click menu).
+    static void RememberBetweenRuns(TMainForm& form);
 
 private:
     // Property panel, channel table, scrolling and keys for the edit panel.

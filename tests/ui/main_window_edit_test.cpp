@@ -272,7 +272,8 @@ TEST_F(EditModeTest, RightClicksOpenTheElementMenuAndTheBackgroundMenu) {
     auto texts = [](QMenu* menu) {
         QStringList result;
         for (QAction* action : menu->actions())
-            result << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            if (action->isVisible()) // "Ausrichten" shows with several marked only
+                result << (action->isSeparator() ? QStringLiteral("-") : action->text());
         return result;
     };
     clickOn(numeric());
@@ -367,6 +368,9 @@ TEST_F(EditModeTest, PasteTwiceGivesTwoClonesAtTheOrigin) {
     key(Qt::Key_V, Qt::ControlModifier);
 
     ASSERT_EQ(Elements().size(), 4u);
+    // Each copy is marked alone with its properties shown, as a new instrument is.
+    EXPECT_EQ(marked(), std::vector<TGXElement*>{Elements()[3]});
+    EXPECT_TRUE(propertiesShow(Elements()[3]));
     const std::vector<std::string> sections = savedSections();
     ASSERT_EQ(sections.size(), 4u);
     EXPECT_EQ(sections[0], before) << "the original is unchanged";
@@ -377,10 +381,8 @@ TEST_F(EditModeTest, PasteTwiceGivesTwoClonesAtTheOrigin) {
         EXPECT_NE(sections[i], before);
         EXPECT_EQ(withoutPosition(sections[i]), withoutPosition(before)) << i;
         EXPECT_NE(sections[i].find("position x=0 y=0\n"), std::string::npos) << sections[i];
-        EXPECT_FALSE(panel()->IsMarked(copy));
         EXPECT_EQ(copy->EditComp->geometry(), copy->geometry());
     }
-    EXPECT_FALSE(form->PanelProperties->isVisible());
 }
 
 TEST_F(EditModeTest, CopyAndPasteThroughThePopupMenus) {
@@ -538,6 +540,7 @@ TEST_F(EditModeTest, DraggingOrArrowKeysBeyondTheVisibleAreaScrollToTheInstrumen
 TEST_F(EditModeTest, AHundredAndFirstMarkIsIgnored) {
     for (int i = 0; i < 100; ++i)
         ASSERT_NE(add(kRemoteLabel), nullptr);
+    panel()->UnmarkAll(); // the last one added is marked
     for (TGXElement* element : Elements())
         panel()->MarkInstrument(element);
     EXPECT_EQ(panel()->Marked().size(), 100u);
