@@ -7,7 +7,7 @@
 #include "chart/chart_recording.h"
 #include "chart_panel.h"
 #include "elements/gx_element.h"
-#include "sampling/compare_timer.h"
+#include "sampling/sampling_scheduler.h"
 
 #include <cstdint>
 #include <memory>
@@ -83,8 +83,9 @@ protected:
     virtual bool CaptionWanted() const { return m_showName || m_showUnit; }
     // Shows the recorded points of the current window in every curve.
     void ShowWindow();
-    // Ends the sampling thread. Each kind calls it first in its destructor: the
-    // thread calls ReadValues, which must not outlive the kind's own members.
+    // Takes the chart off the sampling thread. Each kind calls it first in its
+    // destructor: the thread calls ReadValues, which must not outlive the kind's
+    // own members.
     void StopSampling() { m_timer.reset(); }
 
 private:
@@ -95,8 +96,8 @@ private:
     bool m_showName = false;
     bool m_showUnit = false;
     int m_captionHeight = 0;
-    // Last member: its thread reads the others, so it ends before they go.
-    std::unique_ptr<TCompareTimer> m_timer;
+    // Last member: the sampling thread reads the others through it, so it goes first.
+    std::unique_ptr<SamplingTimer> m_timer;
 };
 
 } // namespace gaugix
