@@ -72,8 +72,9 @@ for run in $(seq "$runs"); do
         ss -uan | grep -q "127.0.0.1:$gaugix_port " && break
         sleep 0.1
     done
-    ss -uan | grep -q "127.0.0.1:$gaugix_port " || { import -window root "$work/fail.png"; cp "$work/fail.png" /tmp/h5fail.png; echo "Gaugix did not connect" >&2; exit 1; }
+    ss -uan | grep -q "127.0.0.1:$gaugix_port " || { echo "Gaugix did not connect" >&2; exit 1; }
     sleep 3 # start-up work settles
+    # SHOT=FILE.png keeps a screenshot of what is measured.
     [ -n "${SHOT:-}" ] && import -window root "$SHOT"
     before=$(cpu_ticks "$app_pid")
     sleep "$seconds"
