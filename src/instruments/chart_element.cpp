@@ -33,13 +33,12 @@ TChartElement::TChartElement(ElementContext& context, int kind, TFLSet* fileSet,
     m_panel->ShowExtent(m_recording.Axes);
     Streams = true;
 
-    m_timer = std::make_unique<TCompareTimer>();
-    m_timer->SetInterval(m_recording.IntervalMs());
-    m_timer->SetCallback([this](int64_t elapsedMs) {
+    m_timer = SamplingScheduler::Shared().Add([this](int64_t elapsedMs) {
         ChartRecording::Values values{};
         ReadValues(values);
         m_recording.TakeSample(elapsedMs, values);
     });
+    m_timer->SetInterval(m_recording.IntervalMs());
     m_gestures = new ChartGestures(*this, m_panel->View());
     PanelResize();
     CreateEditComp();

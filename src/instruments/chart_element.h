@@ -8,7 +8,7 @@
 #include "chart/chart_zoom.h"
 #include "chart_panel.h"
 #include "elements/gx_element.h"
-#include "sampling/compare_timer.h"
+#include "sampling/sampling_scheduler.h"
 
 #include <cstdint>
 #include <memory>
@@ -98,8 +98,9 @@ protected:
     // Shows the recorded points of the current window (or the zoomed range) in
     // every curve.
     void ShowWindow();
-    // Ends the sampling thread. Each kind calls it first in its destructor: the
-    // thread calls ReadValues, which must not outlive the kind's own members.
+    // Takes the chart off the sampling thread. Each kind calls it first in its
+    // destructor: the thread calls ReadValues, which must not outlive the kind's
+    // own members.
     void StopSampling() { m_timer.reset(); }
 
 private:
@@ -115,8 +116,8 @@ private:
     int m_captionHeight = 0;
     ChartZoom m_zoom;
     ChartGestures* m_gestures = nullptr; // owned by the chart view
-    // Last member: its thread reads the others, so it ends before they go.
-    std::unique_ptr<TCompareTimer> m_timer;
+    // Last member: the sampling thread reads the others through it, so it goes first.
+    std::unique_ptr<SamplingTimer> m_timer;
 };
 
 } // namespace gaugix

@@ -137,6 +137,7 @@ void TComThread::markLost() {
         return;
     m_lost = true;
     m_links.Lost->store(true);
+    LoopWake::Program().Raise(); // the connected loop ends the connection
     // A gone device keeps reporting errors as fast as the event loop turns until the
     // line is closed. Close right after this handler returns: closing inside it
     // would delete the port's notifier while it is still delivering.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "protocol/channel.h"
+#include "protocol/loop_wake.h"
 #include "protocol/terminal.h"
 #include "protocol/terminal_echo.h"
 
@@ -18,8 +19,10 @@ public:
     ReceiveHandler(TTerminal& terminal, TerminalEcho* echo) : m_terminal(terminal), m_echo(echo) {}
 
     void Echo(char c) {
-        if (m_echo != nullptr)
-            m_echo->AddChar(c);
+        if (m_echo == nullptr)
+            return;
+        m_echo->AddChar(c);
+        LoopWake::Program().Raise(); // the raw pane shows it
     }
 
     void Command(std::string_view command) {
@@ -35,6 +38,7 @@ public:
         std::memcpy(m_quoted + 1, command.data(), command.size());
         m_quoted[command.size() + 1] = '\'';
         m_echo->AddCommand(std::string_view(m_quoted, command.size() + 2), forwarded);
+        LoopWake::Program().Raise(); // the command list shows it
     }
 
 private:

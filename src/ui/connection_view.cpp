@@ -2,8 +2,10 @@
 
 #include "app_context.h"
 #include "console_sheet.h"
+#include "elements/gui_hand_over.h"
 #include "elements/shape_widget.h"
 #include "main_form.h"
+#include "protocol/loop_wake.h"
 #include "terminal_sheet.h"
 #include "tool_pages.h"
 
@@ -12,17 +14,56 @@
 
 namespace gaugix {
 
+namespace {
+
+// The 10 ms loop timer runs only while there is work: a receive thread's first
+// raise of the loop's wake-up wakes the GUI thread through the hand-over, which
+// starts the timer here; a tick that finds nothing raised stops it again. So an
+// idle connection wakes the GUI thread for the display tick alone.
+class LoopStarter : public QObject, public HandOverClient {
+public:
+    LoopStarter(QObject* parent, QTimer& loopTimer, const std::atomic<bool>& connected)
+        : QObject(parent), m_loopTimer(loopTimer), m_connected(connected) {
+        GuiHandOver& handOver = GuiHandOver::Instance();
+        handOver.Register(this);
+        LoopWake::Program().SetWaker(
+            [](void* target) { static_cast<GuiHandOver*>(target)->Request(); }, &handOver);
+    }
+    ~LoopStarter() override {
+        LoopWake::Program().SetWaker(nullptr, nullptr);
+        GuiHandOver::Instance().Unregister(this);
+    }
+    void ServeHandOver() override {
+        if (m_connected.load() && !m_loopTimer.isActive() && LoopWake::Program().Pending())
+            m_loopTimer.start();
+    }
+
+private:
+    QTimer& m_loopTimer;
+    const std::atomic<bool>& m_connected;
+};
+
+} // namespace
+
 ConnectionView::ConnectionView(TMainForm& form, AppContext& context)
     : QObject(&form), m_form(form), m_context(context) {
     m_displayTimer.setInterval(kDisplayInterval);
     connect(&m_displayTimer, &QTimer::timeout, this, [this] { m_context.Terminal.DisplayTick(); });
     m_loopTimer.setInterval(kLoopInterval);
     connect(&m_loopTimer, &QTimer::timeout, this, [this] {
+        // Nothing came since the last pass: rest until a receive thread raises work.
+        // A raise after this take wakes the GUI thread again, and the hand-over is
+        // served only after this tick, so none is missed.
+        if (!LoopWake::Program().Take()) {
+            m_loopTimer.stop();
+            return;
+        }
         m_context.Terminal.LoopPass();
         // The command list of the terminal page follows while connected.
         if (m_form.TerminalSheet != nullptr && m_form.TerminalSheet->isVisible())
             m_form.TerminalSheet->RefreshCommands();
     });
+    new LoopStarter(this, m_loopTimer, m_context.Terminal.Connected);
 }
 
 void ConnectionView::ShowStatus(std::string_view text, uint32_t colour) {
@@ -63,6 +104,7 @@ void ConnectionView::EnableDisplayTimer(bool enabled) {
 }
 
 void ConnectionView::EnableLoopTimer(bool enabled) {
+    // Work raised before the connection was up is taken by the first tick.
     if (enabled)
         m_loopTimer.start();
     else

@@ -1,9 +1,8 @@
-// The time charts' recording without a screen: the sampling thread on a clock the
-// test moves, the hand-off and flush, the point store and the paging time axis.
+// The time charts' recording without a screen: the hand-off and flush, the point
+// store and the paging time axis.
 #include "chart/chart_axes.h"
 #include "chart/chart_recording.h"
 #include "chart/point_store.h"
-#include "sampling/compare_timer.h"
 
 #include <gtest/gtest.h>
 
@@ -15,130 +14,6 @@
 
 namespace gaugix {
 namespace {
-
-// A clock the test sets; it counts how often the timer read it, so the test can
-// wait for the timer to have seen a change instead of sleeping a guessed time.
-class TestClock {
-public:
-    TCompareTimer::Clock Function() {
-        return [this] {
-            m_reads.fetch_add(1);
-            return m_now.load();
-        };
-    }
-    void Put(int64_t ms) { m_now.store(ms); }
-    // Sets the time of a running timer and waits for two more reads: one whole
-    // pass saw it.
-    void Set(int64_t ms) {
-        m_now.store(ms);
-        Settle();
-    }
-    void Settle() {
-        const int64_t start = m_reads.load();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (m_reads.load() < start + 2 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-
-private:
-    std::atomic<int64_t> m_now{0};
-    std::atomic<int64_t> m_reads{0};
-};
-
-class CompareTimerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        timer.SetInterval(200);
-        timer.SetCallback([this](int64_t t) {
-            std::lock_guard lock(mutex);
-            fired.push_back(t);
-        });
-    }
-    std::vector<int64_t> Fired() {
-        std::lock_guard lock(mutex);
-        return fired;
-    }
-    // Switches and waits until the timer thread took it up.
-    void Enable(bool on) {
-        timer.SetEnabled(on);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (timer.Running() != on && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        if (on)
-            clock.Settle();
-    }
-    // Waits for the n-th firing and a pass after it, so a further one would show.
-    void WaitFired(std::size_t n) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (Fired().size() < n && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        clock.Settle();
-    }
-
-    TestClock clock;
-    std::mutex mutex;
-    std::vector<int64_t> fired;
-    TCompareTimer timer{clock.Function()};
-};
-
-TEST_F(CompareTimerTest, FiresOncePerIntervalAndCatchesUpLateFirings) {
-    clock.Put(1000);
-    Enable(true);
-    clock.Set(1199);
-    EXPECT_TRUE(Fired().empty());
-    clock.Set(1200);
-    WaitFired(1);
-    EXPECT_EQ(Fired(), (std::vector<int64_t>{200}));
-    // A second late: the missed firings come at once, each with the time read.
-    clock.Set(2250);
-    WaitFired(6);
-    EXPECT_EQ(Fired(), (std::vector<int64_t>{200, 1250, 1250, 1250, 1250, 1250}));
-    clock.Set(2400);
-    WaitFired(7);
-    EXPECT_EQ(Fired().size(), 7u);
-    EXPECT_EQ(Fired().back(), 1400);
-}
-
-TEST_F(CompareTimerTest, StopAndStartCarryTheTimeOnAndResetStartsAtZero) {
-    Enable(true);
-    clock.Set(700);
-    WaitFired(3);
-    ASSERT_EQ(Fired().size(), 3u);
-    Enable(false);
-    clock.Put(60000); // stopped: no firing, and this minute does not count
-    EXPECT_EQ(Fired().size(), 3u);
-    Enable(true);
-    clock.Set(60200);
-    WaitFired(4);
-    ASSERT_EQ(Fired().size(), 4u);
-    EXPECT_EQ(Fired().back(), 900); // 700 carried, then 200 more
-
-    timer.Reset();
-    clock.Set(60400);
-    WaitFired(5);
-    EXPECT_EQ(Fired().back(), 200);
-    Enable(false);
-    timer.Reset();
-    Enable(true);
-    clock.Set(60600);
-    WaitFired(6);
-    EXPECT_EQ(Fired().size(), 6u);
-    EXPECT_EQ(Fired().back(), 200);
-}
-
-TEST(CompareTimerRealClockTest, FiresAtItsIntervalAndStopsOnDestruction) {
-    std::atomic<int> count{0};
-    {
-        TCompareTimer timer;
-        timer.SetInterval(10);
-        timer.SetCallback([&](int64_t) { count.fetch_add(1); });
-        timer.SetEnabled(true);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (count.load() < 3 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_GE(count.load(), 3);
-}
 
 TEST(PointStoreTest, KeepsEveryPointAcrossBlocksAndFindsTheVisibleOnes) {
     PointStore store;
