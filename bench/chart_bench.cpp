@@ -132,6 +132,22 @@ void BM_Scroll(benchmark::State& state, int curves) {
     setCounters(state, chart);
 }
 
+// The thinning alone, without Qt: the window's points for the plot's columns.
+void BM_Decimate(benchmark::State& state, int curves) {
+    RecordedChart& chart = chartFor(curves, state.range(0));
+    PointDecimator decimator;
+    const int columns = chart.panel.PlotColumns();
+    for (auto _ : state) {
+        for (int n = 0; n < curves; ++n)
+            benchmark::DoNotOptimize(decimator
+                                         .Points(chart.recording.Points(n),
+                                                 chart.end() - chart.window, chart.end(), columns)
+                                         .data());
+    }
+    setCounters(state, chart);
+    state.counters["columns"] = columns;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -151,6 +167,10 @@ int main(int argc, char** argv) {
                 ->Arg(windowS)
                 ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(("BM_Scroll" + suffix).c_str(), BM_Scroll, curves)
+                ->ArgName("window_s")
+                ->Arg(windowS)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("BM_Decimate" + suffix).c_str(), BM_Decimate, curves)
                 ->ArgName("window_s")
                 ->Arg(windowS)
                 ->Unit(benchmark::kMillisecond);

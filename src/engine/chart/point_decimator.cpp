@@ -22,11 +22,13 @@ const std::vector<ChartPoint>& PointDecimator::Points(const PointStore& points, 
     }
     if (range.First < inside)
         m_points.push_back(points[range.First]);
+    const std::size_t perColumn = (end - inside) / width;
     std::size_t first = inside;
     for (std::size_t column = 1; column <= width && first < end; ++column) {
         const double right =
             t0 + (t1 - t0) * static_cast<double>(column) / static_cast<double>(width);
-        const std::size_t last = column == width ? end : points.LowerBound(right, first, end);
+        const std::size_t last =
+            column == width ? end : lowerBoundNear(points, right, first, end, first + perColumn);
         if (last > first)
             addColumn(points, first, last);
         first = last;
@@ -34,6 +36,41 @@ const std::vector<ChartPoint>& PointDecimator::Points(const PointStore& points, 
     if (end < range.Last)
         m_points.push_back(points[end]);
     return m_points;
+}
+
+// Samples come at a steady period, so the next column's edge lies about one
+// column's worth of points on: search outwards from there instead of through the
+// whole stretch, whose far ends are cold in the cache.
+std::size_t PointDecimator::lowerBoundNear(const PointStore& points, double x, std::size_t from,
+                                           std::size_t to, std::size_t guess) {
+    guess = std::clamp(guess, from, to);
+    std::size_t low = from; // every point before it lies left of x
+    std::size_t high = to;  // it and every point after it lie at x or right of it
+    std::size_t step = 1;
+    if (guess < to && points[guess].X < x) {
+        low = guess + 1;
+        while (low < high) {
+            const std::size_t probe = std::min(low + step, high) - 1;
+            if (points[probe].X >= x) {
+                high = probe;
+                break;
+            }
+            low = probe + 1;
+            step *= 2;
+        }
+    } else {
+        high = guess;
+        while (low < high) {
+            const std::size_t probe = high - std::min(step, high - low);
+            if (points[probe].X < x) {
+                low = probe + 1;
+                break;
+            }
+            high = probe;
+            step *= 2;
+        }
+    }
+    return points.LowerBound(x, low, high);
 }
 
 void PointDecimator::addColumn(const PointStore& points, std::size_t first, std::size_t last) {

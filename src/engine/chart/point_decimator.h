@@ -23,6 +23,8 @@ public:
                                           int columns);
 
 private:
+    static std::size_t lowerBoundNear(const PointStore& points, double x, std::size_t from,
+                                      std::size_t to, std::size_t guess);
     void addColumn(const PointStore& points, std::size_t first, std::size_t last);
 
     std::vector<ChartPoint> m_points;
