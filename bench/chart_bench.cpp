@@ -57,9 +57,7 @@ struct RecordedChart {
     void windowTo(double right) {
         recording.Axes.SetScaleTMax(right);
         recording.Axes.SetScaleTMin(right - window);
-        panel.ShowExtent(recording.Axes);
-        for (int n = 0; n < curves; ++n)
-            panel.ShowPoints(n, recording.Points(n), recording.Axes);
+        panel.ShowExtentAndPoints(recording.Axes, recording);
     }
     void paint() {
         QPainter painter(&image);

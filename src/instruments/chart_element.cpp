@@ -56,8 +56,9 @@ void TChartElement::UpdateDisplay() {
     if (flushed.Appended == 0)
         return;
     if (flushed.AxisMoved)
-        m_panel->ShowExtent(m_recording.Axes);
-    ShowWindow();
+        m_panel->ShowExtentAndPoints(m_recording.Axes, m_recording);
+    else
+        ShowWindow();
 }
 
 void TChartElement::ShowWindow() {
@@ -71,8 +72,7 @@ void TChartElement::ResetValue() {
         m_timer->Reset([this] { m_recording.Reset(); });
     else
         m_recording.Reset();
-    m_panel->ShowExtent(m_recording.Axes);
-    ShowWindow();
+    m_panel->ShowExtentAndPoints(m_recording.Axes, m_recording);
 }
 
 void TChartElement::StreamStart() {
@@ -139,15 +139,13 @@ void TChartElement::SetDutycycle(double seconds) {
 
 void TChartElement::SetScaleTMin(double seconds) {
     m_recording.Axes.SetScaleTMin(seconds);
-    m_panel->ShowExtent(m_recording.Axes);
-    ShowWindow();
+    m_panel->ShowExtentAndPoints(m_recording.Axes, m_recording);
     EditSync();
 }
 
 void TChartElement::SetScaleTMax(double seconds) {
     m_recording.Axes.SetScaleTMax(seconds);
-    m_panel->ShowExtent(m_recording.Axes);
-    ShowWindow();
+    m_panel->ShowExtentAndPoints(m_recording.Axes, m_recording);
     EditSync();
 }
 

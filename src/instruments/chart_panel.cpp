@@ -142,6 +142,19 @@ void ChartPanel::ShowPoints(int curve, const PointStore& points, double t0, doub
     m_series[curve]->replace(m_shown);
 }
 
+void ChartPanel::ShowExtentAndPoints(const ChartAxes& axes, const ChartRecording& recording) {
+    const bool moves = m_axisX->min() != axes.XMin() || m_axisX->max() != axes.XMax() ||
+                       m_axisY->min() != axes.YMin() || m_axisY->max() != axes.YMax();
+    const int curves = std::min(recording.Curves(), static_cast<int>(m_series.size()));
+    if (moves)
+        for (int curve = 0; curve < curves; ++curve)
+            if (m_series[curve]->count() > 0)
+                m_series[curve]->clear();
+    ShowExtent(axes);
+    for (int curve = 0; curve < curves; ++curve)
+        ShowPoints(curve, recording.Points(curve), axes);
+}
+
 int ChartPanel::PlotColumns() const {
     qreal width = m_chart->plotArea().width();
     if (width < 1)

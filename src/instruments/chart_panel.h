@@ -7,6 +7,7 @@
 #pragma once
 
 #include "chart/chart_axes.h"
+#include "chart/chart_recording.h"
 #include "chart/point_decimator.h"
 #include "chart/point_store.h"
 
@@ -62,6 +63,10 @@ public:
     // the plot's width as above: one replace. The store must outlive the panel or
     // the next call, since a change of the plot's width hands the stretch anew.
     void ShowPoints(int curve, const PointStore& points, double t0, double t1);
+    // The axes show the extent and every curve of the recording its points there.
+    // A moving axis would lay out the old points once more, so the curves are
+    // emptied first: each is laid out once.
+    void ShowExtentAndPoints(const ChartAxes& axes, const ChartRecording& recording);
     // Points the chart holds for the curve (the visible ones and one each side).
     int ShownPointCount(int curve) const;
     // Pixel columns of the plot area (the view's width before the first layout).
