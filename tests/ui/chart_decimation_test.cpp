@@ -1,6 +1,7 @@
 // The chart's plot with long windows: what it draws from a thinned window against
 // what it draws from every point, on grabbed pixels.
 #include "chart/chart_axes.h"
+#include "chart/chart_recording.h"
 #include "chart/point_store.h"
 #include "instruments/chart_panel.h"
 
@@ -33,13 +34,16 @@ struct Plot {
         host.show();
         QCoreApplication::processEvents();
     }
-    void window(double t0, double t1, double y0 = -2, double y1 = 12) {
+    void window(double t0, double t1) {
+        setAxes(t0, t1);
+        panel.ShowExtent(axes);
+    }
+    void setAxes(double t0, double t1) {
         axes.SetScaleTMax(1e9);
         axes.SetScaleTMin(t0);
         axes.SetScaleTMax(t1);
-        axes.SetScaleYMin(y0);
-        axes.SetScaleYMax(y1);
-        panel.ShowExtent(axes);
+        axes.SetScaleYMin(-2);
+        axes.SetScaleYMax(12);
     }
     // How the plot showed a window before thinning: every point of it.
     void showEveryPoint(int curve, const PointStore& points) {
@@ -222,6 +226,36 @@ TEST(ChartDecimationTest, NewPlotWidthThinsTheWindowAgain) {
     EXPECT_EQ(grown.panel.ShownPointCount(0), fresh.panel.ShownPointCount(0));
     EXPECT_EQ(differingPixels(grown.pixels(), fresh.pixels()), 0);
     (void)drawn;
+}
+
+// Moving the window with its points draws what a plot showing that window from the
+// start draws, for both curve kinds and whether the new window is thinned or not.
+TEST(ChartDecimationTest, MovedWindowDrawsAsAFreshOne) {
+    for (const int curves : {1, 4}) {
+        ChartRecording recording(curves);
+        for (int i = 0; i < 6000; ++i) {
+            ChartRecording::Values values{};
+            for (int n = 0; n < curves; ++n)
+                values[n] = 5 + 4 * std::sin(i * 0.01 + n) + (i % 7) * 0.1;
+            recording.TakeSample(i * 10, values);
+            if (i % 100 == 99)
+                recording.Flush(false);
+        }
+        Plot moved(curves, {400, 250});
+        moved.setAxes(0, 20);
+        moved.panel.ShowExtentAndPoints(moved.axes, recording);
+        for (const auto& [t0, t1] : {std::pair{45.0, 50.0}, std::pair{10.0, 55.0}}) {
+            moved.setAxes(t0, t1);
+            moved.panel.ShowExtentAndPoints(moved.axes, recording);
+            Plot fresh(curves, {400, 250});
+            fresh.window(t0, t1);
+            for (int n = 0; n < curves; ++n)
+                fresh.panel.ShowPoints(n, recording.Points(n), fresh.axes);
+            EXPECT_EQ(differingPixels(moved.pixels(), fresh.pixels()), 0) << curves << " " << t0;
+            EXPECT_EQ(moved.panel.ShownPointCount(curves - 1),
+                      fresh.panel.ShownPointCount(curves - 1));
+        }
+    }
 }
 
 } // namespace
