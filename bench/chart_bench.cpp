@@ -73,9 +73,11 @@ struct RecordedChart {
     int64_t taken = 0;
 };
 
-// One chart at a time: a day of four curves takes 550 MB.
+// One chart at a time: a day of four curves takes 550 MB. It goes before the
+// application does.
+std::unique_ptr<RecordedChart> chart;
+
 RecordedChart& chartFor(int curves, int64_t windowS) {
-    static std::unique_ptr<RecordedChart> chart;
     if (!chart || chart->curves != curves || chart->window != static_cast<double>(windowS)) {
         chart.reset();
         chart = std::make_unique<RecordedChart>(curves, windowS);
@@ -176,6 +178,7 @@ int main(int argc, char** argv) {
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    chart.reset();
     benchmark::Shutdown();
     return 0;
 }
