@@ -1,7 +1,8 @@
-// The time chart holding a long recording: a flush of 100 samples and a repaint,
-// with 10 thousand to 10 million points stored and a 20-second window of 2000
-// points shown. Neither may grow with the points outside the window; the store
-// costs 16 bytes a point plus a constant.
+// The time charts with long windows in view: 100 samples a second and a window of
+// 20 seconds, one hour and one day (2000 to 8.64 million points per curve in
+// view), for the one-curve and the four-curve chart. A display tick (flush and
+// repaint), a repaint alone and a scroll must cost about the same whatever the
+// window holds; the store costs 16 bytes a point plus the block summaries.
 #include "chart/chart_recording.h"
 #include "instruments/chart_panel.h"
 
@@ -13,50 +14,58 @@
 
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 using namespace gaugix;
 
-constexpr double kPeriod = 0.01; // 100 samples a second: 2000 in a 20 s window
-constexpr int64_t kPeriodMs = 10;
+constexpr int64_t kPeriodMs = 10; // 100 samples a second
+constexpr int kSamplesPerTick = 100;
+const std::vector<uint32_t> kCurveColors = {0x1C46F0, 0x926221, 0x0F8815, 0x4E34A7};
 
-// A chart of the time chart's make with `points` samples recorded, showing the
-// last 20 seconds.
+// A chart of the time charts' make whose window of `windowS` seconds is full.
 struct RecordedChart {
-    explicit RecordedChart(int64_t points) : panel(&host, {0x1C46F0}) {
+    RecordedChart(int curves, int64_t windowS)
+        : curves(curves), window(static_cast<double>(windowS)),
+          panel(&host, std::vector<uint32_t>(kCurveColors.begin(), kCurveColors.begin() + curves)),
+          recording(curves) {
         host.resize(600, 400);
         panel.View()->setGeometry(0, 0, 600, 400);
         host.show();
-        recording.SetDutycycle(kPeriod);
+        recording.SetDutycycle(static_cast<double>(kPeriodMs) / 1000.0);
+        const int64_t points = windowS * 1000 / kPeriodMs;
         while (taken < points) {
-            for (int i = 0; i < 100 && taken < points; ++i)
+            for (int i = 0; i < kSamplesPerTick && taken < points; ++i)
                 take();
             recording.Flush(false);
         }
-        ShowLast20Seconds();
-    }
-    void take() {
-        ++taken;
-        recording.TakeSample(taken * kPeriodMs, {static_cast<double>(taken % 1000) / 100.0});
-    }
-    void ShowLast20Seconds() {
-        windowToTheEnd();
-        panel.ShowExtent(recording.Axes);
-        panel.ShowPoints(0, recording.Points(0), recording.Axes);
+        windowTo(end());
         QApplication::processEvents();
     }
-    void windowToTheEnd() {
-        const double end = static_cast<double>(taken * kPeriodMs) / 1000.0;
-        recording.Axes.SetScaleTMax(end);
-        recording.Axes.SetScaleTMin(end - 20.0);
+    // A saw tooth per curve, each curve shifted, so every column has a real span.
+    void take() {
+        ++taken;
+        ChartRecording::Values values{};
+        for (int n = 0; n < curves; ++n)
+            values[n] = static_cast<double>((taken + 250 * n) % 1000) / 100.0;
+        recording.TakeSample(taken * kPeriodMs, values);
+    }
+    double end() const { return static_cast<double>(taken * kPeriodMs) / 1000.0; }
+    // The window ending at `right`, shown with its points.
+    void windowTo(double right) {
+        recording.Axes.SetScaleTMax(right);
+        recording.Axes.SetScaleTMin(right - window);
+        panel.ShowExtentAndPoints(recording.Axes, recording);
     }
     void paint() {
         QPainter painter(&image);
         panel.View()->render(&painter);
     }
 
+    int curves;
+    double window;
     QWidget host;
     ChartPanel panel;
     QImage image{600, 400, QImage::Format_ARGB32_Premultiplied};
@@ -64,45 +73,44 @@ struct RecordedChart {
     int64_t taken = 0;
 };
 
-// One chart at a time: ten million points take 160 MB.
-RecordedChart& chartWith(int64_t points) {
-    static std::unique_ptr<RecordedChart> chart;
-    if (!chart || chart->recording.Points(0).Size() < static_cast<std::size_t>(points) ||
-        chart->recording.Points(0).Size() > static_cast<std::size_t>(points) + 1000000) {
+// One chart at a time: a day of four curves takes 550 MB. It goes before the
+// application does.
+std::unique_ptr<RecordedChart> chart;
+
+RecordedChart& chartFor(int curves, int64_t windowS) {
+    if (!chart || chart->curves != curves || chart->window != static_cast<double>(windowS)) {
         chart.reset();
-        chart = std::make_unique<RecordedChart>(points);
+        chart = std::make_unique<RecordedChart>(curves, windowS);
     }
     return *chart;
 }
 
 void setCounters(benchmark::State& state, const RecordedChart& chart) {
-    const auto stored = static_cast<double>(chart.recording.Points(0).Size());
-    state.counters["points"] = stored;
+    const auto stored = static_cast<double>(chart.recording.Points(0).Size()) * chart.curves;
+    state.counters["stored"] = stored;
     state.counters["shown"] = chart.panel.ShownPointCount(0);
     state.counters["bytes_per_point"] = static_cast<double>(chart.recording.MemoryBytes()) / stored;
 }
 
-// The display tick without drawing: 100 samples into the store, then the window
-// into the chart.
-void BM_Flush100Samples(benchmark::State& state) {
-    RecordedChart& chart = chartWith(state.range(0));
-    chart.ShowLast20Seconds();
+// A whole display tick: 100 samples into the store, the window moved along so it
+// stays full, its points into the chart and the repaint that follows.
+void BM_FlushAndRepaint(benchmark::State& state, int curves) {
+    RecordedChart& chart = chartFor(curves, state.range(0));
+    chart.windowTo(chart.end());
     for (auto _ : state) {
-        for (int i = 0; i < 100; ++i)
+        for (int i = 0; i < kSamplesPerTick; ++i)
             chart.take();
-        const auto flushed = chart.recording.Flush(false);
-        if (flushed.AxisMoved)
-            chart.panel.ShowExtent(chart.recording.Axes);
-        chart.panel.ShowPoints(0, chart.recording.Points(0), chart.recording.Axes);
-        benchmark::DoNotOptimize(flushed);
+        chart.recording.Flush(false);
+        chart.windowTo(chart.end());
+        chart.paint();
     }
     setCounters(state, chart);
 }
 
-// Drawing the whole chart (axes, grid, 2000 points with their dots).
-void BM_Repaint(benchmark::State& state) {
-    RecordedChart& chart = chartWith(state.range(0));
-    chart.ShowLast20Seconds();
+// Drawing the whole chart (axes, grid, curves with their dots) with nothing new.
+void BM_Repaint(benchmark::State& state, int curves) {
+    RecordedChart& chart = chartFor(curves, state.range(0));
+    chart.windowTo(chart.end());
     chart.paint();
     for (auto _ : state) {
         chart.paint();
@@ -111,54 +119,66 @@ void BM_Repaint(benchmark::State& state) {
     setCounters(state, chart);
 }
 
-// A whole display tick: the flush of 100 samples and the repaint it causes (the
-// chart lays the new points out on the first paint after a replace).
-void BM_FlushAndRepaint(benchmark::State& state) {
-    RecordedChart& chart = chartWith(state.range(0));
-    chart.ShowLast20Seconds();
-    for (auto _ : state) {
-        for (int i = 0; i < 100; ++i)
-            chart.take();
-        chart.recording.Flush(false);
-        // The window moves along, so 2000 points stay in view.
-        chart.windowToTheEnd();
-        chart.panel.ShowExtent(chart.recording.Axes);
-        chart.panel.ShowPoints(0, chart.recording.Points(0), chart.recording.Axes);
-        chart.paint();
-    }
-    setCounters(state, chart);
-}
-
-// A page turn or a window setter: the new window replaces the chart's points.
-void BM_ScrollToWindow(benchmark::State& state) {
-    RecordedChart& chart = chartWith(state.range(0));
-    const double end = static_cast<double>(chart.taken * kPeriodMs) / 1000.0;
+// A window setter: the window moves half its width back and forth, each move
+// hands the chart the points of the new window.
+void BM_Scroll(benchmark::State& state, int curves) {
+    RecordedChart& chart = chartFor(curves, state.range(0));
+    const double end = chart.end();
     bool back = false;
     for (auto _ : state) {
-        const double right = back ? end - 20.0 : end;
-        chart.recording.Axes.SetScaleTMax(right);
-        chart.recording.Axes.SetScaleTMin(right - 20.0);
-        chart.panel.ShowExtent(chart.recording.Axes);
-        chart.panel.ShowPoints(0, chart.recording.Points(0), chart.recording.Axes);
+        chart.windowTo(back ? end - chart.window / 2 : end);
         back = !back;
     }
     setCounters(state, chart);
 }
 
-#define CHART_SIZES                                                                                \
-    ->Arg(10000)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond)
-BENCHMARK(BM_Flush100Samples) CHART_SIZES;
-BENCHMARK(BM_Repaint) CHART_SIZES;
-BENCHMARK(BM_FlushAndRepaint) CHART_SIZES;
-BENCHMARK(BM_ScrollToWindow) CHART_SIZES;
+// The thinning alone, without Qt: the window's points for the plot's columns.
+void BM_Decimate(benchmark::State& state, int curves) {
+    RecordedChart& chart = chartFor(curves, state.range(0));
+    PointDecimator decimator;
+    const int columns = chart.panel.PlotColumns();
+    for (auto _ : state) {
+        for (int n = 0; n < curves; ++n)
+            benchmark::DoNotOptimize(decimator
+                                         .Points(chart.recording.Points(n),
+                                                 chart.end() - chart.window, chart.end(), columns)
+                                         .data());
+    }
+    setCounters(state, chart);
+    state.counters["columns"] = columns;
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Grouped by chart, so each chart is recorded once.
+    for (const auto& [name, curves] : {std::pair{"one_curve", 1}, std::pair{"four_curves", 4}}) {
+        for (const int64_t windowS : {20, 3600, 86400}) {
+            const std::string suffix = std::string("/") + name;
+            benchmark::RegisterBenchmark(("BM_FlushAndRepaint" + suffix).c_str(),
+                                         BM_FlushAndRepaint, curves)
+                ->ArgName("window_s")
+                ->Arg(windowS)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("BM_Repaint" + suffix).c_str(), BM_Repaint, curves)
+                ->ArgName("window_s")
+                ->Arg(windowS)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("BM_Scroll" + suffix).c_str(), BM_Scroll, curves)
+                ->ArgName("window_s")
+                ->Arg(windowS)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("BM_Decimate" + suffix).c_str(), BM_Decimate, curves)
+                ->ArgName("window_s")
+                ->Arg(windowS)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    chart.reset();
     benchmark::Shutdown();
     return 0;
 }

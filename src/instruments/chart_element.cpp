@@ -57,28 +57,31 @@ void TChartElement::UpdateDisplay() {
     if (flushed.Appended == 0)
         return;
     if (flushed.AxisMoved)
-        m_panel->ShowExtent(m_recording.Axes);
+        // Paging is held back while zoomed, so the axis moves only in the live window.
+        showRange();
     // A zoom that ends before the new points, and already holds the point that runs
     // its line out to the edge, has nothing new to show.
-    if (IsZoomed() && before > 0 && m_recording.Points(0)[before - 1].X > ShownRange().XMax)
-        return;
-    ShowWindow();
+    else if (!IsZoomed() || before == 0 || m_recording.Points(0)[before - 1].X <= ShownRange().XMax)
+        ShowWindow();
 }
 
 void TChartElement::ShowWindow() {
     const ChartRange shown = ShownRange();
     for (int curve = 0; curve < m_recording.Curves(); ++curve)
-        m_panel->ShowTimeRange(curve, m_recording.Points(curve), shown.XMin, shown.XMax);
+        m_panel->ShowPoints(curve, m_recording.Points(curve), shown.XMin, shown.XMax);
     if (m_gestures != nullptr)
         m_gestures->Refresh();
 }
 
 void TChartElement::showRange() {
-    if (IsZoomed())
+    if (IsZoomed()) {
         m_panel->ShowZoomedExtent(m_zoom.Shown(m_recording.Axes));
-    else
-        m_panel->ShowExtent(m_recording.Axes);
-    ShowWindow();
+        ShowWindow();
+        return;
+    }
+    m_panel->ShowExtentAndPoints(m_recording.Axes, m_recording);
+    if (m_gestures != nullptr)
+        m_gestures->Refresh();
 }
 
 void TChartElement::ZoomTime(double factor, double aroundTime) {

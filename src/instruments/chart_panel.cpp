@@ -11,6 +11,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace gaugix {
 
@@ -75,6 +76,16 @@ ChartPanel::ChartPanel(QWidget* parent, const std::vector<uint32_t>& curveColors
     m_view->setRenderHint(QPainter::Antialiasing, false);
     m_view->setStyleSheet(QStringLiteral("background: transparent"));
     m_view->show();
+
+    m_curvesShown.resize(m_series.size());
+    // Queued: the plot area changes while the chart lays itself out.
+    m_plotAreaWatch = QObject::connect(
+        m_chart, &QChart::plotAreaChanged, m_chart, [this] { plotAreaChanged(); },
+        Qt::QueuedConnection);
+}
+
+ChartPanel::~ChartPanel() {
+    QObject::disconnect(m_plotAreaWatch);
 }
 
 void ChartPanel::SetAreaColor(uint32_t color) {
@@ -133,15 +144,46 @@ void ChartPanel::ShowZoomedExtent(const ChartRange& range) {
 }
 
 void ChartPanel::ShowPoints(int curve, const PointStore& points, const ChartAxes& axes) {
-    ShowTimeRange(curve, points, axes.XMin(), axes.XMax());
+    ShowPoints(curve, points, axes.XMin(), axes.XMax());
 }
 
-void ChartPanel::ShowTimeRange(int curve, const PointStore& points, double xMin, double xMax) {
-    const PointStore::Range range = points.Visible(xMin, xMax);
+void ChartPanel::ShowPoints(int curve, const PointStore& points, double t0, double t1) {
+    m_columnsShown = PlotColumns();
+    m_curvesShown[curve] = Shown{&points, t0, t1};
     m_shown.clear();
-    for (std::size_t i = range.First; i < range.Last; ++i)
-        m_shown.append(QPointF(points[i].X, points[i].Y));
+    for (const ChartPoint& point : m_decimator.Points(points, t0, t1, m_columnsShown))
+        m_shown.append(QPointF(point.X, point.Y));
     m_series[curve]->replace(m_shown);
+}
+
+void ChartPanel::ShowExtentAndPoints(const ChartAxes& axes, const ChartRecording& recording) {
+    const bool moves = m_axisX->min() != axes.XMin() || m_axisX->max() != axes.XMax() ||
+                       m_axisY->min() != axes.YMin() || m_axisY->max() != axes.YMax();
+    const int curves = std::min(recording.Curves(), static_cast<int>(m_series.size()));
+    if (moves)
+        for (int curve = 0; curve < curves; ++curve)
+            if (m_series[curve]->count() > 0)
+                m_series[curve]->clear();
+    ShowExtent(axes);
+    for (int curve = 0; curve < curves; ++curve)
+        ShowPoints(curve, recording.Points(curve), axes);
+}
+
+int ChartPanel::PlotColumns() const {
+    qreal width = m_chart->plotArea().width();
+    if (width < 1)
+        width = m_view->width();
+    return std::max(1, static_cast<int>(std::ceil(width)));
+}
+
+void ChartPanel::plotAreaChanged() {
+    if (PlotColumns() == m_columnsShown)
+        return;
+    for (std::size_t curve = 0; curve < m_curvesShown.size(); ++curve) {
+        const Shown shown = m_curvesShown[curve];
+        if (shown.Points != nullptr)
+            ShowPoints(static_cast<int>(curve), *shown.Points, shown.T0, shown.T1);
+    }
 }
 
 int ChartPanel::ShownPointCount(int curve) const {

@@ -1,15 +1,19 @@
 // The plot of the time charts on Qt Charts: fixed axes with their fonts, grid and
 // division counts, the colours, and one line series per curve. The chart holds only
-// the points of the shown window (and one on each side); every recorded point stays
-// in the recording's point store, so drawing costs the same however long the
-// recording runs.
+// the points of the shown window (and one on each side), and of a window with two
+// or more points per pixel column only each column's first, lowest, highest and
+// last; every recorded point stays in the recording's point store, so drawing costs
+// the same however long the recording runs and however long the window is.
 #pragma once
 
 #include "chart/chart_axes.h"
+#include "chart/chart_recording.h"
 #include "chart/chart_zoom.h"
+#include "chart/point_decimator.h"
 #include "chart/point_store.h"
 
 #include <QList>
+#include <QMetaObject>
 #include <QPointF>
 
 #include <cstdint>
@@ -32,6 +36,9 @@ public:
 
     // A chart view as a child of `parent` with one series per colour, added in order.
     ChartPanel(QWidget* parent, const std::vector<uint32_t>& curveColors);
+    ~ChartPanel();
+    ChartPanel(const ChartPanel&) = delete;
+    ChartPanel& operator=(const ChartPanel&) = delete;
 
     QChartView* View() const { return m_view; }
     QChart* Chart() const { return m_chart; }
@@ -55,10 +62,18 @@ public:
     void ShowZoomedExtent(const ChartRange& range);
     // The curve shows the stored points of the extent's time window: one replace.
     void ShowPoints(int curve, const PointStore& points, const ChartAxes& axes);
-    // The same for any time range, up to the whole recording.
-    void ShowTimeRange(int curve, const PointStore& points, double xMin, double xMax);
+    // The curve shows the stored points of any stretch of time t0..t1, thinned for
+    // the plot's width as above: one replace. The store must outlive the panel or
+    // the next call, since a change of the plot's width hands the stretch anew.
+    void ShowPoints(int curve, const PointStore& points, double t0, double t1);
+    // The axes show the extent and every curve of the recording its points there.
+    // A moving axis would lay out the old points once more, so the curves are
+    // emptied first: each is laid out once.
+    void ShowExtentAndPoints(const ChartAxes& axes, const ChartRecording& recording);
     // Points the chart holds for the curve (the visible ones and one each side).
     int ShownPointCount(int curve) const;
+    // Pixel columns of the plot area (the view's width before the first layout).
+    int PlotColumns() const;
 
 private:
     QChartView* m_view = nullptr;
@@ -70,7 +85,19 @@ private:
     uint32_t m_backColor = kBackColor;
     int32_t m_divisionsX = kDefaultDivisions;
     int32_t m_divisionsY = kDefaultDivisions;
-    QList<QPointF> m_shown; // reused, so a flush allocates only when the window grows
+    // What each curve shows, so a new plot width can hand it over again.
+    struct Shown {
+        const PointStore* Points = nullptr;
+        double T0 = 0.0;
+        double T1 = 0.0;
+    };
+    void plotAreaChanged();
+
+    std::vector<Shown> m_curvesShown;
+    int m_columnsShown = 0;
+    QMetaObject::Connection m_plotAreaWatch;
+    PointDecimator m_decimator;
+    QList<QPointF> m_shown; // reused, so a flush allocates only when the plot widens
 };
 
 } // namespace gaugix

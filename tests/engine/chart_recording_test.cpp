@@ -23,7 +23,9 @@ TEST(PointStoreTest, KeepsEveryPointAcrossBlocksAndFindsTheVisibleOnes) {
     ASSERT_EQ(store.Size(), total);
     EXPECT_EQ(store[PointStore::kBlockPoints].Y, static_cast<double>(PointStore::kBlockPoints));
     EXPECT_EQ(store[total - 1].Y, static_cast<double>(total - 1));
-    EXPECT_EQ(store.MemoryBytes(), 3 * PointStore::kBlockPoints * 16);
+    // 16 bytes a point in whole blocks, and the summaries beside them.
+    EXPECT_EQ(store.MemoryBytes(), 3 * PointStore::kBlockPoints * 16 + store.SummaryBytes());
+    EXPECT_LT(store.SummaryBytes(), store.MemoryBytes() / 20);
 
     // One point beyond each edge, so the line runs out to both sides.
     const PointStore::Range range = store.Visible(10.0, 30.0);

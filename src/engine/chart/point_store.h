@@ -1,12 +1,15 @@
 // Every point a chart curve recorded since its last reset, nothing thinned. Points
 // live in fixed blocks, so the store costs 16 bytes a point plus at most one
-// partly filled block, and growing never copies what is already stored.
+// partly filled block, and growing never copies what is already stored. Beside
+// the points it keeps their block summaries (lowest and highest values), so a
+// chart can show any stretch without reading every point of it.
 #pragma once
+
+#include "chart/chunked_array.h"
+#include "chart/point_summaries.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <vector>
 
 namespace gaugix {
 
@@ -20,28 +23,26 @@ public:
     static constexpr std::size_t kBlockPoints = 65536; // 1 MiB a block
 
     void Append(const ChartPoint& point) {
-        if (m_size % kBlockPoints == 0 && m_size / kBlockPoints == m_blocks.size())
-            m_blocks.push_back(std::make_unique<ChartPoint[]>(kBlockPoints));
-        m_blocks[m_size / kBlockPoints][m_size % kBlockPoints] = point;
-        ++m_size;
+        m_summaries.Add(m_points.Size(), point.Y);
+        m_points.PushBack(point);
     }
     // Frees the memory too.
     void Clear() {
-        m_blocks.clear();
-        m_blocks.shrink_to_fit();
-        m_size = 0;
+        m_points.Clear();
+        m_summaries.Clear();
     }
 
-    std::size_t Size() const { return m_size; }
-    bool Empty() const { return m_size == 0; }
-    const ChartPoint& operator[](std::size_t i) const {
-        return m_blocks[i / kBlockPoints][i % kBlockPoints];
-    }
-    // Bytes held for points, whole blocks counted.
-    std::size_t MemoryBytes() const { return m_blocks.size() * kBlockPoints * sizeof(ChartPoint); }
+    std::size_t Size() const { return m_points.Size(); }
+    bool Empty() const { return m_points.Size() == 0; }
+    const ChartPoint& operator[](std::size_t i) const { return m_points[i]; }
+    // Bytes held for points and their summaries, whole blocks counted.
+    std::size_t MemoryBytes() const { return m_points.MemoryBytes() + SummaryBytes(); }
+    std::size_t SummaryBytes() const { return m_summaries.MemoryBytes(); }
 
-    // The first point with X >= x (times only grow between resets).
-    std::size_t LowerBound(double x) const;
+    // The first point with X >= x (times only grow between resets), searched in
+    // [from, to).
+    std::size_t LowerBound(double x) const { return LowerBound(x, 0, Size()); }
+    std::size_t LowerBound(double x, std::size_t from, std::size_t to) const;
     // The first point with X > x.
     std::size_t UpperBound(double x) const;
 
@@ -53,9 +54,14 @@ public:
     };
     Range Visible(double xMin, double xMax) const;
 
+    // Where the lowest and highest values of points[first, last) lie (first < last).
+    PointSummaries::Extremes Extremes(std::size_t first, std::size_t last) const {
+        return m_summaries.Find(*this, first, last);
+    }
+
 private:
-    std::vector<std::unique_ptr<ChartPoint[]>> m_blocks;
-    std::size_t m_size = 0;
+    ChunkedArray<ChartPoint, kBlockPoints> m_points;
+    PointSummaries m_summaries;
 };
 
 } // namespace gaugix

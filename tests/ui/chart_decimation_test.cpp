@@ -1,0 +1,262 @@
+// The chart's plot with long windows: what it draws from a thinned window against
+// what it draws from every point, on grabbed pixels.
+#include "chart/chart_axes.h"
+#include "chart/chart_recording.h"
+#include "chart/point_store.h"
+#include "instruments/chart_panel.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QImage>
+#include <QLineSeries>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace gaugix::testing {
+namespace {
+
+const std::vector<uint32_t> kColors = {0x1C46F0, 0x926221, 0x0F8815, 0x4E34A7};
+
+// A plot of the time charts' make, on a window of its own.
+struct Plot {
+    Plot(int curves, QSize size)
+        : panel(&host, std::vector<uint32_t>(kColors.begin(), kColors.begin() + curves)) {
+        host.resize(size);
+        panel.View()->setGeometry(0, 0, size.width(), size.height());
+        host.show();
+        QCoreApplication::processEvents();
+    }
+    void window(double t0, double t1) {
+        setAxes(t0, t1);
+        panel.ShowExtent(axes);
+    }
+    void setAxes(double t0, double t1) {
+        axes.SetScaleTMax(1e9);
+        axes.SetScaleTMin(t0);
+        axes.SetScaleTMax(t1);
+        axes.SetScaleYMin(-2);
+        axes.SetScaleYMax(12);
+    }
+    // How the plot showed a window before thinning: every point of it.
+    void showEveryPoint(int curve, const PointStore& points) {
+        const PointStore::Range range = points.Visible(axes.XMin(), axes.XMax());
+        QList<QPointF> all;
+        for (std::size_t i = range.First; i < range.Last; ++i)
+            all.append(QPointF(points[i].X, points[i].Y));
+        panel.Series(curve)->replace(all);
+    }
+    QImage pixels() {
+        QCoreApplication::processEvents();
+        return panel.View()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    QWidget host;
+    ChartPanel panel;
+    ChartAxes axes;
+};
+
+// A curve with a slow wave, a fast ripple and lone spikes, one point per `period`.
+PointStore curve(double seconds, double period, double phase = 0) {
+    PointStore points;
+    const auto count = static_cast<std::size_t>(std::lround(seconds / period));
+    for (std::size_t i = 0; i <= count; ++i) {
+        const double t = static_cast<double>(i) * period;
+        double y = 5 + 3 * std::sin(t * 0.7 + phase) + 0.8 * std::sin(t * 37);
+        if (i % 997 == 500)
+            y += 4;
+        points.Append({t, y});
+    }
+    return points;
+}
+
+int differingPixels(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
+    return count;
+}
+
+int curvePixels(const QImage& image, uint32_t color) {
+    const QRgb rgb = qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == rgb;
+    return count;
+}
+
+// The curve's outline: its highest and lowest pixel in each pixel column (-1 where
+// the column has none).
+struct Outline {
+    std::vector<int> top;
+    std::vector<int> bottom;
+};
+Outline outlineOf(const QImage& image, uint32_t color) {
+    const QRgb rgb = qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+    Outline outline{std::vector<int>(image.width(), -1), std::vector<int>(image.width(), -1)};
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) == rgb) {
+                if (outline.top[x] < 0)
+                    outline.top[x] = y;
+                outline.bottom[x] = y;
+            }
+    return outline;
+}
+
+// Pixel columns where `expected`'s curve reaches higher or lower than `drawn`'s does
+// in that column and its two neighbours, by more than one pixel (the dots are two
+// pixels wide, so a dot of a neighbouring point may stick out by one).
+int outlineMisses(const QImage& drawn, const QImage& expected, uint32_t color) {
+    const Outline have = outlineOf(drawn, color);
+    const Outline want = outlineOf(expected, color);
+    int misses = 0;
+    for (int x = 1; x + 1 < drawn.width(); ++x) {
+        if (want.top[x] < 0)
+            continue;
+        int top = INT_MAX;
+        int bottom = -1;
+        for (int near = x - 1; near <= x + 1; ++near) {
+            if (have.top[near] < 0)
+                continue;
+            top = std::min(top, have.top[near]);
+            bottom = std::max(bottom, have.bottom[near]);
+        }
+        if (bottom < 0 || want.top[x] < top - 1 || want.bottom[x] > bottom + 1)
+            ++misses;
+    }
+    return misses;
+}
+
+// Windows holding fewer points than two per pixel column: the drawing is the one
+// every point gives, pixel for pixel.
+TEST(ChartDecimationTest, FewPointsDrawExactlyAsBefore) {
+    const struct {
+        int curves;
+        QSize size;
+        double period;
+        double t0;
+        double t1;
+    } cases[] = {
+        {1, {288, 188}, 0.2, 0, 20},       // the new time chart's defaults
+        {1, {600, 400}, 0.05, 0, 20},      // 400 points on about 550 columns
+        {1, {600, 400}, 0.02, 0.51, 20.3}, // edges between points, 990 on ~550 columns
+        {4, {288, 188}, 0.05, 10, 25},     // the four-curve chart, 300 points each
+    };
+    for (const auto& c : cases) {
+        std::vector<PointStore> stores;
+        for (int n = 0; n < c.curves; ++n)
+            stores.push_back(curve(40, c.period, n));
+        Plot thinned(c.curves, c.size);
+        Plot everyPoint(c.curves, c.size);
+        thinned.window(c.t0, c.t1);
+        everyPoint.window(c.t0, c.t1);
+        for (int n = 0; n < c.curves; ++n) {
+            thinned.panel.ShowPoints(n, stores[n], thinned.axes);
+            everyPoint.showEveryPoint(n, stores[n]);
+        }
+        const QImage expected = everyPoint.pixels();
+        const QImage drawn = thinned.pixels();
+        ASSERT_GT(curvePixels(expected, kColors[0]), 100) << c.period;
+        EXPECT_EQ(differingPixels(drawn, expected), 0) << c.period << " " << c.t0;
+        EXPECT_EQ(thinned.panel.ShownPointCount(0), everyPoint.panel.ShownPointCount(0));
+    }
+}
+
+// A window of many points per column gets at most four a column, and the drawing
+// still reaches every extreme: its outline is that of every point's drawing. (Inside
+// a column it is thinner: the dots of the points left out are missing.)
+TEST(ChartDecimationTest, LongWindowsDrawNearlyAsEveryPointWithAFractionOfThem) {
+    const struct {
+        double period;
+        double t0;
+        double t1;
+    } cases[] = {
+        {0.01, 0, 20},  // 2001 points
+        {0.001, 0, 20}, // 20001 points
+        {0.002, 7.5, 31.3},
+    };
+    for (const auto& c : cases) {
+        const PointStore points = curve(40, c.period);
+        Plot thinned(1, {600, 400});
+        Plot everyPoint(1, {600, 400});
+        thinned.window(c.t0, c.t1);
+        everyPoint.window(c.t0, c.t1);
+        thinned.panel.ShowPoints(0, points, thinned.axes);
+        everyPoint.showEveryPoint(0, points);
+        const QImage expected = everyPoint.pixels();
+        const QImage drawn = thinned.pixels();
+        const int columns = thinned.panel.PlotColumns();
+        EXPECT_GT(columns, 500);
+        EXPECT_LE(thinned.panel.ShownPointCount(0), 4 * columns + 2);
+        const int curve = curvePixels(expected, kColors[0]);
+        EXPECT_GT(curve, 5000);
+        EXPECT_EQ(outlineMisses(drawn, expected, kColors[0]), 0) << c.period;
+        EXPECT_EQ(outlineMisses(expected, drawn, kColors[0]), 0) << c.period;
+    }
+}
+
+// A plot that grows hands its window over again for its new width: it draws as a
+// plot made at that size.
+TEST(ChartDecimationTest, NewPlotWidthThinsTheWindowAgain) {
+    const PointStore points = curve(40, 0.002);
+    Plot grown(1, {300, 200});
+    grown.window(0, 30);
+    grown.panel.ShowPoints(0, points, grown.axes);
+    QCoreApplication::processEvents();
+    const int before = grown.panel.ShownPointCount(0);
+    EXPECT_LE(before, 4 * grown.panel.PlotColumns() + 2);
+
+    grown.host.resize(700, 400);
+    grown.panel.View()->setGeometry(0, 0, 700, 400);
+    const QImage drawn = grown.pixels(); // lays the plot out, the new width arrives
+    Plot fresh(1, {700, 400});
+    fresh.window(0, 30);
+    fresh.panel.ShowPoints(0, points, fresh.axes);
+    EXPECT_GT(grown.panel.ShownPointCount(0), before);
+    EXPECT_EQ(grown.panel.ShownPointCount(0), fresh.panel.ShownPointCount(0));
+    EXPECT_EQ(differingPixels(grown.pixels(), fresh.pixels()), 0);
+    (void)drawn;
+}
+
+// Moving the window with its points draws what a plot showing that window from the
+// start draws, for both curve kinds and whether the new window is thinned or not.
+TEST(ChartDecimationTest, MovedWindowDrawsAsAFreshOne) {
+    for (const int curves : {1, 4}) {
+        ChartRecording recording(curves);
+        for (int i = 0; i < 6000; ++i) {
+            ChartRecording::Values values{};
+            for (int n = 0; n < curves; ++n)
+                values[n] = 5 + 4 * std::sin(i * 0.01 + n) + (i % 7) * 0.1;
+            recording.TakeSample(i * 10, values);
+            if (i % 100 == 99)
+                recording.Flush(false);
+        }
+        Plot moved(curves, {400, 250});
+        moved.setAxes(0, 20);
+        moved.panel.ShowExtentAndPoints(moved.axes, recording);
+        for (const auto& [t0, t1] : {std::pair{45.0, 50.0}, std::pair{10.0, 55.0}}) {
+            moved.setAxes(t0, t1);
+            moved.panel.ShowExtentAndPoints(moved.axes, recording);
+            Plot fresh(curves, {400, 250});
+            fresh.window(t0, t1);
+            for (int n = 0; n < curves; ++n)
+                fresh.panel.ShowPoints(n, recording.Points(n), fresh.axes);
+            EXPECT_EQ(differingPixels(moved.pixels(), fresh.pixels()), 0) << curves << " " << t0;
+            EXPECT_EQ(moved.panel.ShownPointCount(curves - 1),
+                      fresh.panel.ShownPointCount(curves - 1));
+        }
+    }
+}
+
+} // namespace
+} // namespace gaugix::testing
