@@ -13,6 +13,8 @@
 #include "interface_sheet.h"
 #include "keyboard_shortcuts.h"
 #include "main_form.h"
+#include "mqtt_password_dialog.h"
+#include "mqtt_port_file_set.h"
 #include "port_file_sets.h"
 #include "properties/property_editor.h"
 #include "properties/property_form.h"
@@ -96,6 +98,8 @@ void StartUp::Run(TMainForm& form, AppContext& context, DialogHooks hooks) {
     // Port kinds first: a project lists its ports before its instruments.
     RegisterComPortFileSet(context.FileLoad, context.Ports, context.PortEnv);
     RegisterUdpPortFileSet(context.FileLoad, context.Ports, context.PortEnv);
+    RegisterMqttPortFileSet(context.FileLoad, context.Ports, context.PortEnv);
+    InstallMqttPasswordDialog(&form);
     form.InterfaceSheet->AddSerialPort();
     form.InterfaceSheet->HideSettings();
 
