@@ -4,6 +4,9 @@
 #include "com_port.h"
 #include "elements/colors.h"
 #include "elements/shape_widget.h"
+#include "mqtt_port.h"
+#include "mqtt_port_box.h"
+#include "mqtt_settings_page.h"
 #include "port_box.h"
 #include "properties/ee_eintrag.h"
 #include "text/number_text.h"
@@ -141,6 +144,11 @@ void TInterfaceSheet::buildNotebook(QWidget* parent) {
     Notebook1->setAttribute(Qt::WA_NoMousePropagation);
     Notebook1->addWidget(buildSerialPage());
     Notebook1->addWidget(buildUdpPage());
+    MqttPage = new MqttSettingsPage(nullptr, [this] {
+        if (TPortBox* box = boxOf(MqttPage->Port()))
+            box->UpdateSummary();
+    });
+    Notebook1->addWidget(MqttPage);
     Notebook1->hide();
 }
 
@@ -301,12 +309,21 @@ TGXPort* TInterfaceSheet::AddUdpPort() {
     return port;
 }
 
+TGXPort* TInterfaceSheet::AddMqttPort() {
+    auto* port = new TMqttPort(m_context.Ports, m_context.PortEnv);
+    RefreshCaptions();
+    SelectBox(boxOf(port));
+    return port;
+}
+
 TPortBox* TInterfaceSheet::createBox(TGXPort* port) {
     TPortBox* box = nullptr;
     if (dynamic_cast<TComPort*>(port) != nullptr)
         box = new TPBCom(m_column, port);
     else if (dynamic_cast<TUDPPort*>(port) != nullptr)
         box = new TPBUDP(m_column, port);
+    else if (dynamic_cast<TMqttPort*>(port) != nullptr)
+        box = new TPBMqtt(m_column, port);
     if (box == nullptr)
         return nullptr;
     m_boxOf[port] = box;
@@ -369,12 +386,17 @@ void TInterfaceSheet::SelectBox(TPortBox* box) {
     m_selectedBox = box;
     box->SetSelected(true);
     box->setFocus(Qt::MouseFocusReason);
-    Notebook1->setCurrentIndex(box->Kind - 1);
     m_currentPort = box->Port;
-    if (box->Kind == 1)
-        ComPortSettingUpdate();
-    else
-        UDPSettingUpdate();
+    if (box->Kind == TPBMqtt::kKind) {
+        Notebook1->setCurrentWidget(MqttPage);
+        MqttPage->SetPort(static_cast<TMqttPort*>(box->Port));
+    } else {
+        Notebook1->setCurrentIndex(box->Kind - 1);
+        if (box->Kind == 1)
+            ComPortSettingUpdate();
+        else
+            UDPSettingUpdate();
+    }
     Notebook1->show();
     revealBox(box);
 }
@@ -415,6 +437,8 @@ void TInterfaceSheet::PortAdded(TGXPort*) {
 void TInterfaceSheet::PortRemoved(TGXPort* port) {
     if (port == m_currentPort)
         m_currentPort = nullptr;
+    if (MqttPage->Port() == port)
+        MqttPage->SetPort(nullptr);
     TPortBox* box = boxOf(port);
     if (box == nullptr)
         return;
@@ -513,6 +537,10 @@ void TInterfaceSheet::ParamsUDPPortEditingDone() {
 void TInterfaceSheet::CommitEdits() {
     // Only text typed since the page was last written or filled; choices from the
     // drop-down lists are written at once.
+    if (Notebook1->currentWidget() == MqttPage) {
+        MqttPage->Commit();
+        return;
+    }
     if (!m_typing || m_currentPort == nullptr)
         return;
     if (Notebook1->currentIndex() == 0)

@@ -24,6 +24,7 @@ class QStackedWidget;
 namespace gaugix {
 
 struct AppContext;
+class MqttSettingsPage;
 class ShapeWidget;
 class TGXPort;
 class TPortBox;
@@ -56,6 +57,7 @@ public:
     QLineEdit* EditUDPLocalPort = nullptr;
     QComboBox* ComboBoxUDPClientIP = nullptr;
     QLineEdit* EditUDPClientPort = nullptr;
+    MqttSettingsPage* MqttPage = nullptr;
 
     // One box per port, in port-list order.
     const std::vector<TPortBox*>& PortBoxes() const { return m_boxes; }
@@ -70,6 +72,7 @@ public:
     // default name when it lists none; at the end of the column, selected.
     TGXPort* AddPresentSerialPort();
     TGXPort* AddUdpPort();
+    TGXPort* AddMqttPort();
 
     // Selects the box: its colour, the keyboard focus, its settings page filled.
     void SelectBox(TPortBox* box);

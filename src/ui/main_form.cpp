@@ -15,6 +15,7 @@
 #include "icons.h"
 #include "instruments/instrument_kinds.h"
 #include "interface_sheet.h"
+#include "mqtt_icons.h"
 #include "properties/property_editor.h"
 #include "reconnect_watch.h"
 #include "tab_bar.h"
@@ -181,6 +182,8 @@ void TMainForm::wireTools() {
     connect(t.BitBtnEntf, &QToolButton::clicked, this, &TMainForm::BitBtnEntfClick);
     connect(t.BitBtnCom, &QToolButton::clicked, this, &TMainForm::BitBtnComClick);
     connect(t.BitBtnUDP, &QToolButton::clicked, this, &TMainForm::BitBtnUDPClick);
+    t.BitBtnMQTT->setIcon(icons::Mqtt(32));
+    connect(t.BitBtnMQTT, &QToolButton::clicked, this, &TMainForm::BitBtnMQTTClick);
 }
 
 void TMainForm::PlaceTabBar(TTabBar* tabBar) {
@@ -348,6 +351,11 @@ void TMainForm::BitBtnComClick() {
 void TMainForm::BitBtnUDPClick() {
     if (InterfaceSheet)
         InterfaceSheet->AddUdpPort();
+}
+
+void TMainForm::BitBtnMQTTClick() {
+    if (InterfaceSheet)
+        InterfaceSheet->AddMqttPort();
 }
 
 void TMainForm::BitBtnEntfClick() {

@@ -111,6 +111,7 @@ public:
     void AddInstrumentClick(int kind);
     void BitBtnComClick();
     void BitBtnUDPClick();
+    void BitBtnMQTTClick();
     void BitBtnEntfClick();
 
 protected:

@@ -250,18 +250,20 @@ void ToolPages::buildInterfacePage() {
     BitBtnEntf = addBigButton(p, QStringLiteral("Entfernen"), {8, kRowTop, 90, kBigHeight});
     addSeparator(p, 106);
 
-    addCaption(p, QStringLiteral("Schnittstelle Hinzufügen"), 114, 250);
+    addCaption(p, QStringLiteral("Schnittstelle Hinzufügen"), 114, 376);
     BitBtnCom = addBigButton(p, QStringLiteral("Serielle"), {114, kRowTop, 122, kBigHeight});
     BitBtnUDP = addBigButton(p, QStringLiteral("UDP-Verbindung"), {240, kRowTop, 122, kBigHeight});
-    addSeparator(p, 370);
+    BitBtnMQTT =
+        addBigButton(p, QStringLiteral("MQTT-Verbindung"), {366, kRowTop, 122, kBigHeight});
+    addSeparator(p, 496);
 
-    addCaption(p, QStringLiteral("Hilfe"), 378, 120);
+    addCaption(p, QStringLiteral("Hilfe"), 504, 120);
     InterfaceHelp =
         addHelp(p,
                 {QStringLiteral("Es können mehrere Schnittstellen eingerichtet werden. Diese "
                                 "müssen allerdings auch verfügbar sein, sonst wird keine der "
                                 "Verbindungen aufgebaut.")},
-                {378, kRowTop, 568, 70});
+                {504, kRowTop, 442, 70});
 }
 
 } // namespace gaugix

@@ -73,6 +73,7 @@ public:
     QToolButton* BitBtnEntf = nullptr;
     QToolButton* BitBtnCom = nullptr;
     QToolButton* BitBtnUDP = nullptr;
+    QToolButton* BitBtnMQTT = nullptr;
     QPlainTextEdit* InterfaceHelp = nullptr;
 
 private:
