@@ -121,9 +121,12 @@ MqttSettingsPage::MqttSettingsPage(QWidget* parent, std::function<void()> writte
         if (m_port != nullptr)
             m_port->SetAutoReconnect(on);
     });
+    // Written once the editor has closed: changing rows while it commits upsets the view.
     connect(TableMap, &QTableWidget::itemChanged, this, [this] {
-        if (!m_filling)
-            writeRows();
+        if (m_filling || m_rowsPending)
+            return;
+        m_rowsPending = true;
+        QMetaObject::invokeMethod(this, &MqttSettingsPage::writePendingRows, Qt::QueuedConnection);
     });
     fillRows();
 }
@@ -154,6 +157,7 @@ void MqttSettingsPage::fill() {
 }
 
 void MqttSettingsPage::fillRows() {
+    m_rowsPending = false;
     m_filling = true;
     TableMap->setRowCount(0);
     if (m_port != nullptr) {
@@ -181,7 +185,13 @@ void MqttSettingsPage::keepEmptyLastRow() {
         TableMap->insertRow(last + 1);
 }
 
+void MqttSettingsPage::writePendingRows() {
+    if (m_rowsPending)
+        writeRows();
+}
+
 void MqttSettingsPage::writeRows() {
+    m_rowsPending = false;
     m_filling = true;
     std::vector<MqttMapRow> rows;
     for (int r = 0; r < TableMap->rowCount(); ++r) {
@@ -232,6 +242,7 @@ void MqttSettingsPage::WriteFields() {
 void MqttSettingsPage::Commit() {
     if (m_typing)
         WriteFields();
+    writePendingRows();
 }
 
 } // namespace gaugix

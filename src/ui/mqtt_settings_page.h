@@ -45,12 +45,14 @@ private:
     void fill();
     void fillRows();
     void writeRows();
+    void writePendingRows();
     void keepEmptyLastRow();
 
     std::function<void()> m_written;
     TMqttPort* m_port = nullptr;
     bool m_typing = false;
     bool m_filling = false;
+    bool m_rowsPending = false; // a cell changed; the map is written once its editor closed
 };
 
 } // namespace gaugix

@@ -68,6 +68,7 @@ protected:
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
     }
     TMqttPort* mqttPort() { return dynamic_cast<TMqttPort*>(context->Ports.Ports().back()); }
     // Adds an MQTT port on the sheet talking to the broker, with its rows.
@@ -188,13 +189,15 @@ TEST_F(MqttSheetTest, APasswordIsAskedWhenConnectingAndACancelNamesTheReason) {
     setUpPort(broker);
     type(page()->EditUser, "anna");
     QString asked;
-    QTimer::singleShot(0, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
+    QTimer answer; // the dialog comes once the ports are being opened
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr)
             return;
         asked = dialog->findChild<QLabel*>()->text();
-        static_cast<QDialog*>(dialog)->reject();
+        dialog->reject();
     });
+    answer.start(10);
     SelectPage(0);
     form->ButtonConnectClick();
     EXPECT_EQ(asked, QStringLiteral("Passwort für anna@127.0.0.1:%1:").arg(broker.Port()));
