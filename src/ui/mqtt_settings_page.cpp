@@ -67,11 +67,9 @@ MqttSettingsPage::MqttSettingsPage(QWidget* parent, std::function<void()> writte
         int Width;
     };
     const Row rows[] = {
-        {"Host", &EditHost, 150},
-        {"Port", &EditPort, 70},
-        {"Client-ID", &EditClientId, 150},
-        {"Benutzer", &EditUser, 150},
-        {"CA-Datei (TLS)", &EditCaFile, 150},
+        {"Host", &EditHost, 150},          {"Port", &EditPort, 70},
+        {"Client-ID", &EditClientId, 150}, {"Benutzer", &EditUser, 150},
+        {"CA-Datei", &EditCaFile, 150},
     };
     int top = 44;
     for (const Row& row : rows) {
@@ -80,6 +78,8 @@ MqttSettingsPage::MqttSettingsPage(QWidget* parent, std::function<void()> writte
         top += 32;
     }
     EditCaFile->setPlaceholderText(QStringLiteral("ohne TLS"));
+    EditCaFile->setToolTip(QStringLiteral("Mit einer CA-Datei wird die Verbindung über TLS "
+                                          "aufgebaut."));
     EditUser->setToolTip(QStringLiteral("Das Passwort wird beim Verbinden erfragt und nie "
                                         "gespeichert (oder GAUGIX_MQTT_PASSWORD)."));
     addLabel(this, QStringLiteral("QoS"), 16, top + 4);
@@ -95,7 +95,8 @@ MqttSettingsPage::MqttSettingsPage(QWidget* parent, std::function<void()> writte
     TableMap->setHorizontalHeaderLabels({QStringLiteral("Thema →"), QStringLiteral("Kanal")});
     TableMap->verticalHeader()->hide();
     TableMap->verticalHeader()->setDefaultSectionSize(22);
-    TableMap->setColumnWidth(0, 160);
+    TableMap->setColumnWidth(0, 140);
+    TableMap->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TableMap->horizontalHeader()->setStretchLastSection(true);
     TableMap->setGeometry(273, 40, 225, 140);
     addLabel(this, QStringLiteral("Befehle"), 273, 190);

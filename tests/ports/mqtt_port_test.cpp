@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+
 #include <cstdlib>
 
 namespace gaugix::test {
@@ -171,6 +173,28 @@ TEST_F(MqttPortTest, AConnectThatFailsNamesTheBrokerAndTheReason) {
         EXPECT_EQ(port->Failure, "MQTT 127.0.0.1:" + c.Port + ": " + c.Reason);
         EXPECT_FALSE(port->Connected);
     }
+}
+
+TEST_F(MqttPortTest, TheSimulatorPublishesCommandsAndPrintsWhatGaugixSends) {
+    port->SetCommandTopic("geraet/befehle");
+    port->SetSendTopic("gaugix/aus");
+    connectAndStart();
+    QProcess devsim;
+    DiesWithTest(devsim);
+    devsim.start(QStringLiteral(GAUGIX_DEVSIM_PATH),
+                 {"--mqtt", QString::fromStdString("127.0.0.1:" + broker.PortText()), "--topic",
+                  "geraet/befehle", "--listen", "gaugix/aus", "--send", "#5F12,5;", "--rate", "20",
+                  "--duration", "5"});
+    ASSERT_TRUE(devsim.waitForStarted());
+    ASSERT_TRUE(WaitUntil([&] { return ChannelValue(terminal, 5) == 12.5; }));
+    QByteArray printed;
+    EXPECT_TRUE(WaitUntil([&] {
+        ports.SendAll("#13F1;");
+        printed += devsim.readAllStandardOutput();
+        return printed.contains("#13F1;\n");
+    }));
+    devsim.kill();
+    devsim.waitForFinished();
 }
 
 // The password: from the environment, or asked once per user and broker.
