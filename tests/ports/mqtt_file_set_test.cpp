@@ -95,6 +95,26 @@ TEST_F(MqttFileSetTest, PortsRoundTripInListOrderAndEachNewPortHasItsOwnClientId
     EXPECT_EQ(save(), saved);
 }
 
+TEST_F(MqttFileSetTest, ACopyOfTheSettingsTakesEveryKeyButNoPassword) {
+    auto* source = new TMqttPort(ports, PortEnvironment{&terminal, nullptr});
+    source->SetHost("broker.lan");
+    source->SetBrokerPort("8883");
+    source->SetUser("anna");
+    source->SetMap("a/+=3");
+    source->SetCommandTopic("c");
+    source->SetSendTopic("s");
+    source->SetQos(1);
+    source->SetCaFile("ca.pem");
+    source->SetAutoReconnect(true);
+    auto* copy = new TMqttPort(ports, PortEnvironment{&terminal, nullptr});
+    TFileLoad::ValueCopy(*TMqttPort::ClassFileSet, *source, *copy);
+    const std::string saved = save();
+    const std::size_t second = saved.find("GXMQTTPORT", 1);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_EQ(saved.substr(second), saved.substr(0, second));
+    EXPECT_EQ(saved.find("pass"), std::string::npos);
+}
+
 TEST_F(MqttFileSetTest, AFileWithoutTheSectionSavesByteForByteAsBefore) {
     const std::string text = "GXCOMPORT\r\n"
                              "port \"/dev/ttyUSB0\"\r\n"
