@@ -9,6 +9,7 @@
 #include "mqtt_password.h"
 #include "mqtt_port.h"
 #include "properties/ee_eintrag.h"
+#include "ui/channel_table.h"
 #include "ui/interface_sheet.h"
 #include "ui/mqtt_port_box.h"
 #include "ui/mqtt_settings_page.h"
@@ -180,6 +181,19 @@ TEST_F(MqttSheetTest, AnAddedPortIsOneUndoStepAndComesBackWithItsSettings) {
     clickAt(sheet()->PortBoxes().back(), QPoint(200, 40));
     clickButton(form->Tools->BitBtnEntf);
     EXPECT_EQ(context->Ports.Count(), before);
+}
+
+TEST_F(MqttSheetTest, TheChannelTableNamesTheTopicsThatFillAChannel) {
+    clickButton(form->Tools->BitBtnMQTT);
+    mqttPort()->SetMap("werk/+/temp=5;halle/#=5;andere=6");
+    Sample(kNumericDisplay)->SetSource("#5+#7");
+    SelectPage(1);
+    form->Button6Click();
+    std::vector<QString> labels;
+    for (const TChannelSet* row : form->ChannelTable->InRows.Rows)
+        if (row->Channel == 5 || row->Channel == 7)
+            labels.push_back(row->Label->text());
+    EXPECT_EQ(labels, (std::vector<QString>{"#5  ← werk/+/temp, halle/#", "#7"}));
 }
 
 TEST_F(MqttSheetTest, APasswordIsAskedWhenConnectingAndACancelNamesTheReason) {
