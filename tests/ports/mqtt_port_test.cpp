@@ -173,6 +173,12 @@ TEST_F(MqttPortTest, AConnectThatFailsNamesTheBrokerAndTheReason) {
         EXPECT_EQ(port->Failure, "MQTT 127.0.0.1:" + c.Port + ": " + c.Reason);
         EXPECT_FALSE(port->Connected);
     }
+    // TLS with a CA file that is not there.
+    port->SetBrokerPort(strict.PortText());
+    port->SetCaFile("/nonexistent/ca.pem");
+    EXPECT_FALSE(ports.ConnectAll());
+    EXPECT_EQ(port->Failure, "MQTT 127.0.0.1:" + strict.PortText() +
+                                 ": CA-Datei nicht lesbar: /nonexistent/ca.pem");
 }
 
 TEST_F(MqttPortTest, TheSimulatorPublishesCommandsAndPrintsWhatGaugixSends) {
