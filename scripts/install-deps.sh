@@ -8,6 +8,7 @@ packages=(
     qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev
+    libmosquitto-dev mosquitto
     socat xvfb xauth fonts-dejavu-core xdotool imagemagick
     desktop-file-utils libxml2-utils shared-mime-info dpkg-dev file
 )

@@ -4,6 +4,7 @@
 #include "elements/colors.h"
 #include "elements/edit_panel.h"
 #include "elements/gx_element.h"
+#include "mqtt_port.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -115,6 +116,7 @@ void TChannelTable::ShowChannelTable() {
     };
     makeRows(InRows, inChannels);
     makeRows(OutRows, outChannels);
+    nameMqttTopics();
 
     // Without input rows the title of the empty input block stands in for the last
     // row, so the output block follows right under it.
@@ -124,6 +126,23 @@ void TChannelTable::ShowChannelTable() {
     m_content->resize(TChannelSet::kWidth, std::max(outBottom, OutTitle->y() + OutTitle->height()));
     m_panel->show();
     m_panel->raise();
+}
+
+void TChannelTable::nameMqttTopics() {
+    // A channel an MQTT port fills names its topics: where its values come from.
+    for (TChannelSet* row : InRows.Rows) {
+        QStringList topics;
+        for (TGXPort* port : m_context.Ports.Ports())
+            if (const auto* mqtt = dynamic_cast<const TMqttPort*>(port))
+                for (const MqttMapRow& mapped : ParseMqttMap(mqtt->Map()))
+                    if (mapped.Channel == row->Channel)
+                        topics << QString::fromStdString(mapped.Filter);
+        if (topics.isEmpty())
+            continue;
+        row->Label->setText(
+            QStringLiteral("#%1  ← %2").arg(row->Channel).arg(topics.join(QStringLiteral(", "))));
+        row->Label->resize(TChannelSet::kWidth - 20, row->Label->height());
+    }
 }
 
 void TChannelTable::CloseChannelTable() {

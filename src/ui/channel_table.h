@@ -89,6 +89,7 @@ public:
     TChannelSet* SelectedRow() const { return m_selectedRow; }
 
 private:
+    void nameMqttTopics();
     void destroyRows();
     // Stacks the rows from top; returns the bottom of the last one.
     int stackRows(TChSetList& list, int top);

@@ -4,6 +4,9 @@
 #include "com_port.h"
 #include "elements/colors.h"
 #include "elements/shape_widget.h"
+#include "mqtt_port.h"
+#include "mqtt_port_box.h"
+#include "mqtt_settings_page.h"
 #include "port_box.h"
 #include "properties/ee_eintrag.h"
 #include "tcp_port.h"
@@ -149,6 +152,11 @@ void TInterfaceSheet::buildNotebook(QWidget* parent) {
             box->UpdateSummary();
     });
     Notebook1->addWidget(TcpPage);
+    MqttPage = new MqttSettingsPage(nullptr, [this] {
+        if (TPortBox* box = boxOf(MqttPage->Port()))
+            box->UpdateSummary();
+    });
+    Notebook1->addWidget(MqttPage);
     Notebook1->hide();
 }
 
@@ -316,6 +324,13 @@ TGXPort* TInterfaceSheet::AddTcpPort() {
     return port;
 }
 
+TGXPort* TInterfaceSheet::AddMqttPort() {
+    auto* port = new TMqttPort(m_context.Ports, m_context.PortEnv);
+    RefreshCaptions();
+    SelectBox(boxOf(port));
+    return port;
+}
+
 TPortBox* TInterfaceSheet::createBox(TGXPort* port) {
     TPortBox* box = nullptr;
     if (dynamic_cast<TComPort*>(port) != nullptr)
@@ -324,6 +339,8 @@ TPortBox* TInterfaceSheet::createBox(TGXPort* port) {
         box = new TPBUDP(m_column, port);
     else if (dynamic_cast<TTCPPort*>(port) != nullptr)
         box = new TPBTCP(m_column, port);
+    else if (dynamic_cast<TMqttPort*>(port) != nullptr)
+        box = new TPBMqtt(m_column, port);
     if (box == nullptr)
         return nullptr;
     m_boxOf[port] = box;
@@ -386,14 +403,19 @@ void TInterfaceSheet::SelectBox(TPortBox* box) {
     m_selectedBox = box;
     box->SetSelected(true);
     box->setFocus(Qt::MouseFocusReason);
-    Notebook1->setCurrentIndex(box->Kind - 1);
     m_currentPort = box->Port;
-    if (box->Kind == 1)
-        ComPortSettingUpdate();
-    else if (box->Kind == 3)
-        TcpPage->Show(dynamic_cast<TTCPPort*>(box->Port));
-    else
-        UDPSettingUpdate();
+    if (box->Kind == TPBMqtt::kKind) {
+        Notebook1->setCurrentWidget(MqttPage);
+        MqttPage->SetPort(static_cast<TMqttPort*>(box->Port));
+    } else {
+        Notebook1->setCurrentIndex(box->Kind - 1);
+        if (box->Kind == 1)
+            ComPortSettingUpdate();
+        else if (box->Kind == 3)
+            TcpPage->Show(dynamic_cast<TTCPPort*>(box->Port));
+        else
+            UDPSettingUpdate();
+    }
     Notebook1->show();
     revealBox(box);
 }
@@ -436,6 +458,8 @@ void TInterfaceSheet::PortRemoved(TGXPort* port) {
         m_currentPort = nullptr;
         TcpPage->Show(nullptr);
     }
+    if (MqttPage->Port() == port)
+        MqttPage->SetPort(nullptr);
     TPortBox* box = boxOf(port);
     if (box == nullptr)
         return;
@@ -534,8 +558,14 @@ void TInterfaceSheet::ParamsUDPPortEditingDone() {
 void TInterfaceSheet::CommitEdits() {
     // Only text typed since the page was last written or filled; choices from the
     // drop-down lists are written at once.
-    if (Notebook1->currentIndex() == 2 && TcpPage->Typing()) {
-        TcpPage->Commit();
+    if (Notebook1->currentWidget() == MqttPage) {
+        MqttPage->Commit();
+        return;
+    }
+    // The TCP page keeps its own typing state.
+    if (Notebook1->currentIndex() == 2) {
+        if (TcpPage->Typing())
+            TcpPage->Commit();
         return;
     }
     if (!m_typing || m_currentPort == nullptr)

@@ -24,6 +24,7 @@ class QStackedWidget;
 namespace gaugix {
 
 struct AppContext;
+class MqttSettingsPage;
 class ShapeWidget;
 class TGXPort;
 class TPortBox;
@@ -58,6 +59,7 @@ public:
     QComboBox* ComboBoxUDPClientIP = nullptr;
     QLineEdit* EditUDPClientPort = nullptr;
     TcpSettingsPage* TcpPage = nullptr; // page 2
+    MqttSettingsPage* MqttPage = nullptr;
 
     // One box per port, in port-list order.
     const std::vector<TPortBox*>& PortBoxes() const { return m_boxes; }
@@ -73,6 +75,7 @@ public:
     TGXPort* AddPresentSerialPort();
     TGXPort* AddUdpPort();
     TGXPort* AddTcpPort();
+    TGXPort* AddMqttPort();
 
     // Selects the box: its colour, the keyboard focus, its settings page filled.
     void SelectBox(TPortBox* box);

@@ -15,6 +15,7 @@
 #include "icons.h"
 #include "instruments/instrument_kinds.h"
 #include "interface_sheet.h"
+#include "mqtt_icons.h"
 #include "properties/property_editor.h"
 #include "reconnect_watch.h"
 #include "tab_bar.h"
@@ -183,6 +184,8 @@ void TMainForm::wireTools() {
     connect(t.BitBtnCom, &QToolButton::clicked, this, &TMainForm::BitBtnComClick);
     connect(t.BitBtnUDP, &QToolButton::clicked, this, &TMainForm::BitBtnUDPClick);
     connect(t.BitBtnTCP, &QToolButton::clicked, this, &TMainForm::BitBtnTCPClick);
+    t.BitBtnMQTT->setIcon(icons::Mqtt(32));
+    connect(t.BitBtnMQTT, &QToolButton::clicked, this, &TMainForm::BitBtnMQTTClick);
 }
 
 void TMainForm::PlaceTabBar(TTabBar* tabBar) {
@@ -356,11 +359,14 @@ void TMainForm::BitBtnUDPClick() {
 void TMainForm::BitBtnTCPClick() {
     if (InterfaceSheet)
         InterfaceSheet->AddTcpPort();
-}
+    void TMainForm::BitBtnMQTTClick() {
+        if (InterfaceSheet)
+            InterfaceSheet->AddMqttPort();
+    }
 
-void TMainForm::BitBtnEntfClick() {
-    if (InterfaceSheet)
-        InterfaceSheet->DeleteMarked();
-}
+    void TMainForm::BitBtnEntfClick() {
+        if (InterfaceSheet)
+            InterfaceSheet->DeleteMarked();
+    }
 
 } // namespace gaugix

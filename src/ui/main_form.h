@@ -114,6 +114,7 @@ public:
     void BitBtnComClick();
     void BitBtnUDPClick();
     void BitBtnTCPClick();
+    void BitBtnMQTTClick();
     void BitBtnEntfClick();
 
 protected:

@@ -14,6 +14,8 @@
 #include "interface_sheet.h"
 #include "keyboard_shortcuts.h"
 #include "main_form.h"
+#include "mqtt_password_dialog.h"
+#include "mqtt_port_file_set.h"
 #include "port_file_sets.h"
 #include "properties/property_editor.h"
 #include "properties/property_form.h"
@@ -100,6 +102,8 @@ void StartUp::Run(TMainForm& form, AppContext& context, DialogHooks hooks) {
     RegisterComPortFileSet(context.FileLoad, context.Ports, context.PortEnv);
     RegisterUdpPortFileSet(context.FileLoad, context.Ports, context.PortEnv);
     RegisterTcpPortFileSet(context.FileLoad, context.Ports, context.PortEnv);
+    RegisterMqttPortFileSet(context.FileLoad, context.Ports, context.PortEnv);
+    InstallMqttPasswordDialog(&form);
     form.InterfaceSheet->AddSerialPort();
     form.InterfaceSheet->HideSettings();
 

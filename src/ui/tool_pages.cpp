@@ -250,19 +250,21 @@ void ToolPages::buildInterfacePage() {
     BitBtnEntf = addBigButton(p, QStringLiteral("Entfernen"), {8, kRowTop, 90, kBigHeight});
     addSeparator(p, 106);
 
-    addCaption(p, QStringLiteral("Schnittstelle Hinzufügen"), 114, 376);
+    addCaption(p, QStringLiteral("Schnittstelle Hinzufügen"), 114, 502);
     BitBtnCom = addBigButton(p, QStringLiteral("Serielle"), {114, kRowTop, 122, kBigHeight});
     BitBtnUDP = addBigButton(p, QStringLiteral("UDP-Verbindung"), {240, kRowTop, 122, kBigHeight});
     BitBtnTCP = addBigButton(p, QStringLiteral("TCP-Verbindung"), {366, kRowTop, 122, kBigHeight});
-    addSeparator(p, 496);
+    BitBtnMQTT =
+        addBigButton(p, QStringLiteral("MQTT-Verbindung"), {492, kRowTop, 122, kBigHeight});
+    addSeparator(p, 622);
 
-    addCaption(p, QStringLiteral("Hilfe"), 504, 120);
+    addCaption(p, QStringLiteral("Hilfe"), 630, 120);
     InterfaceHelp =
         addHelp(p,
                 {QStringLiteral("Es können mehrere Schnittstellen eingerichtet werden. Diese "
                                 "müssen allerdings auch verfügbar sein, sonst wird keine der "
                                 "Verbindungen aufgebaut.")},
-                {504, kRowTop, 442, 70});
+                {630, kRowTop, 316, 70});
 }
 
 } // namespace gaugix

@@ -74,6 +74,7 @@ public:
     QToolButton* BitBtnCom = nullptr;
     QToolButton* BitBtnUDP = nullptr;
     QToolButton* BitBtnTCP = nullptr;
+    QToolButton* BitBtnMQTT = nullptr;
     QPlainTextEdit* InterfaceHelp = nullptr;
 
 private:

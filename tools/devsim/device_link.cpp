@@ -74,8 +74,17 @@ void DeviceLink::readClient() {
                   print);
 }
 
+bool DeviceLink::OpenMqtt(const QString& host, quint16 port, const QString& topic,
+                          const QString& listenTopic) {
+    m_mqtt = std::make_unique<MqttDevice>();
+    return m_mqtt->Open(host.toStdString(), port, topic.toStdString(), listenTopic.toStdString(),
+                        m_error);
+}
+
 void DeviceLink::Write(const QByteArray& bytes) {
-    if (m_udp)
+    if (m_mqtt)
+        m_mqtt->Publish(bytes.constData(), static_cast<int>(bytes.size()));
+    else if (m_udp)
         m_udp->writeDatagram(bytes, m_peer, m_peerPort);
     else if (m_serial)
         m_serial->write(bytes);
@@ -84,6 +93,8 @@ void DeviceLink::Write(const QByteArray& bytes) {
 }
 
 void DeviceLink::Flush() {
+    if (m_mqtt)
+        m_mqtt->Flush();
     if (m_serial) {
         while (m_serial->bytesToWrite() > 0 && m_serial->waitForBytesWritten(1000)) {
         }

@@ -1,8 +1,9 @@
 // The simulator's end of the line: a UDP socket talking to one peer, a serial
-// line (a real port or a pseudo-terminal), or a TCP server that Gaugix connects to. Prints every
-// command that arrives.
+// line (a real port or a pseudo-terminal), a TCP server that Gaugix connects to, or
+// an MQTT broker. Prints every command that arrives.
 #pragma once
 
+#include "mqtt_device.h"
 #include "protocol/command_framer.h"
 
 #include <QHostAddress>
@@ -24,6 +25,9 @@ public:
     // newest client; what is written while no client is there is dropped.
     bool OpenTcpServer(quint16 port);
     quint16 TcpServerPort() const { return m_server ? m_server->serverPort() : 0; }
+    // Publishes on topic at the broker; prints what arrives on listenTopic.
+    bool OpenMqtt(const QString& host, quint16 port, const QString& topic,
+                  const QString& listenTopic);
     QString ErrorText() const { return m_error; }
 
     // One datagram, or bytes on the serial line.
@@ -41,6 +45,7 @@ private:
     std::unique_ptr<QSerialPort> m_serial;
     std::unique_ptr<QTcpServer> m_server;
     QTcpSocket* m_client = nullptr; // owned by m_server
+    std::unique_ptr<MqttDevice> m_mqtt;
     QHostAddress m_peer;
     quint16 m_peerPort = 0;
     gaugix::SerialFramer m_framer;

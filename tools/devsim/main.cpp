@@ -82,7 +82,8 @@ int main(int argc, char* argv[]) {
         "  gaugix-devsim --udp 15005:127.0.0.1:15006 --sine 5:100:2 --rate 50\n"
         "  gaugix-devsim --serial /dev/pts/4 --send \"#5F12,3;\" --count 1\n"
         "  gaugix-devsim --tcp-server 5000 --sine 5:100:2 --rate 50\n"
-        "  gaugix-devsim --udp 15006:127.0.0.1:15005 --replay werte.csv --speed 10\n\n"
+        "  gaugix-devsim --udp 15006:127.0.0.1:15005 --replay werte.csv --speed 10\n"
+        "  gaugix-devsim --mqtt localhost:1883 --topic geraet/befehle --sine 5\n\n"
         "Commands go out at --rate per second, taking the --send texts and the sine\n"
         "channels in turn. With --send alone each text is sent once; the program then\n"
         "keeps listening. It stops by itself after --count commands or --duration seconds.");
@@ -130,12 +131,28 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption speed(QStringLiteral("speed"),
                                    "Replay N times faster, 0.001 to 1000000 (1).",
                                    QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption mqtt(QStringLiteral("mqtt"),
+                                  "Publish to the MQTT broker at HOST:PORT on --topic.",
+                                  QStringLiteral("HOST:PORT"));
+    const QCommandLineOption topic(QStringLiteral("topic"),
+                                   "The MQTT topic the commands are published on (Gaugix's "
+                                   "command topic).",
+                                   QStringLiteral("T"));
+    const QCommandLineOption listen(QStringLiteral("listen"),
+                                    "Print the commands published on this MQTT topic "
+                                    "(Gaugix's send topic).",
+                                    QStringLiteral("T"));
     parser.addOptions({udp, serial, tcpServer, baud, send, sine, rate, count, duration, batch,
-                       replay, channels, speed});
+                       replay, channels, speed, mqtt, topic, listen});
     parser.process(app);
 
-    if (int(parser.isSet(udp)) + int(parser.isSet(serial)) + int(parser.isSet(tcpServer)) != 1)
-        fail(QStringLiteral("give exactly one of --udp, --serial and --tcp-server (see --help)"));
+    if (int(parser.isSet(udp)) + int(parser.isSet(serial)) + int(parser.isSet(tcpServer)) +
+            int(parser.isSet(mqtt)) !=
+        1)
+        fail(QStringLiteral(
+            "give exactly one of --udp, --serial, --tcp-server and --mqtt (see --help)"));
+    if (parser.isSet(mqtt) != parser.isSet(topic))
+        fail(QStringLiteral("--mqtt and --topic go together"));
 
     DeviceLink link;
     if (parser.isSet(udp)) {
@@ -151,6 +168,16 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "gaugix-devsim: listening on TCP port %u\n",
                      static_cast<unsigned>(link.TcpServerPort()));
         std::fflush(stderr);
+    } else if (parser.isSet(mqtt)) {
+        const QString address = parser.value(mqtt);
+        const qsizetype colon = address.lastIndexOf(':');
+        if (colon <= 0)
+            fail(QStringLiteral("--mqtt wants HOST:PORT"));
+        const QString host = address.left(colon);
+        if (!link.OpenMqtt(host, toPort(address.mid(colon + 1)), parser.value(topic),
+                           parser.value(listen)))
+            fail(QStringLiteral("cannot connect to the broker %1: %2")
+                     .arg(address, link.ErrorText()));
     } else {
         bool ok = false;
         const qint32 baudRate = parser.value(baud).toInt(&ok);

@@ -117,6 +117,7 @@ bool TTerminal::Connect() {
     view.ProcessPendingMessages();
     const bool ok = m_ports == nullptr || m_ports->ConnectAll();
     Connected.store(ok);
+    m_shownReason.clear();
     view.ShowDisconnectReason(ok || m_ports == nullptr ? std::string() : m_ports->FailureReason());
     view.ShowViewStates();
     if (ok) {
@@ -172,8 +173,16 @@ void TTerminal::LoopPass() {
         return;
     if (m_term != nullptr && m_term->Active.load() && m_term->Flush(m_rawLines))
         observer().ShowRawLines(m_rawLines);
-    if (m_ports != nullptr && m_ports->AnyLost())
+    if (m_ports == nullptr)
+        return;
+    if (m_ports->AnyLost()) {
         Disconnect();
+        return;
+    }
+    if (std::string reason = m_ports->FailureReason(); reason != m_shownReason) {
+        m_shownReason = std::move(reason);
+        observer().ShowDisconnectReason(m_shownReason);
+    }
 }
 
 void TTerminal::AddListener(int channel, ElementInput* input) {

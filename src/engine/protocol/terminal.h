@@ -83,6 +83,9 @@ private:
     TTerm* m_term = nullptr;
     bool m_connecting = false;
     bool m_blink = false;
+    // What ShowDisconnectReason last told while connected: a port that reconnects
+    // by itself reports its loss and its return without ending the connection.
+    std::string m_shownReason;
     std::vector<std::string> m_rawLines; // reused by every pass
 };
 

@@ -1,0 +1,27 @@
+#include "mqtt_port_box.h"
+
+#include "mqtt_icons.h"
+#include "mqtt_port.h"
+
+#include <QLabel>
+
+namespace gaugix {
+
+TPBMqtt::TPBMqtt(QWidget* parent, TGXPort* port)
+    : TPortBox(parent, port, kKind, QStringLiteral("MQTT-Verbindung"), icons::PortBoxMqtt()) {}
+
+void TPBMqtt::UpdateSummary() {
+    const auto* mqtt = dynamic_cast<const TMqttPort*>(Port);
+    if (mqtt == nullptr)
+        return;
+    const auto topics = static_cast<int>(ParseMqttMap(mqtt->Map()).size());
+    InfoLabel->setText(
+        QStringLiteral("%1 /%2 | %3 %4 |")
+            .arg(QString::fromStdString(mqtt->Host()), QString::fromStdString(mqtt->BrokerPort()))
+            .arg(topics)
+            .arg(topics == 1 ? QStringLiteral("Thema") : QStringLiteral("Themen")));
+    InfoLabel->adjustSize();
+    setToolTip(InfoLabel->text());
+}
+
+} // namespace gaugix
