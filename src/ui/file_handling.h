@@ -62,6 +62,9 @@ public:
     void SaveCurrentProject();
 
 private:
+    QWidget* canvas() const;
+    // Empties the project and leaves the canvas hidden.
+    void clearProject();
     void saveProject();
     void selectEditPage();
     // New and Open start the undo history again.
