@@ -40,9 +40,14 @@ public:
     QString Answer;
 };
 
+// Made on first use and gone before the application is: a window outliving
+// QApplication crashes on the way out.
+std::unique_ptr<Window> g_window;
+
 Window& window() {
-    static Window instance;
-    return instance;
+    if (!g_window)
+        g_window = std::make_unique<Window>();
+    return *g_window;
 }
 
 // The saved sections of one instrument of every kind, each a text of lines.
@@ -204,12 +209,16 @@ BENCHMARK(ClearPortSections)
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless told otherwise (QT_QPA_PLATFORM=xcb under Xvfb shows what a
+    // real window costs).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_window.reset();
     return 0;
 }

@@ -47,9 +47,10 @@ echo "== fuzzing"
 bash fuzz/run.sh "${FUZZ_SECONDS:-20}"
 
 echo "== the project-reader fuzzer's corpus opened as real projects, under the sanitizers"
-cmake --build build-asan -j"$jobs" --target ui_window_tests
+# A small program of the malformed-file tests alone, not the whole window-test program.
+cmake --build build-asan -j"$jobs" --target ui_malformed_files_tests
 if ! GAUGIX_PROJECT_CORPUS=build-fuzz/corpus-fuzz_project_reader ASAN_OPTIONS=detect_leaks=0 \
-    build-asan/tests/ui/ui_window_tests --gtest_filter='MalformedFilesTest.*' \
+    build-asan/tests/ui/ui_malformed_files_tests --gtest_filter='MalformedFilesTest.*' \
     >"$logs/corpus" 2>&1; then
     cat "$logs/corpus"
     exit 1

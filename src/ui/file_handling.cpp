@@ -68,25 +68,35 @@ void TFileHandling::selectEditPage() {
         m_form.TabBar->SetActive(1);
 }
 
+QWidget* TFileHandling::canvas() const {
+    return m_form.RunSheet != nullptr ? m_form.RunSheet->Canvas() : nullptr;
+}
+
 void TFileHandling::NewProject() {
+    clearProject();
+    if (QWidget* shown = canvas())
+        shown->show();
+    selectEditPage();
+    clearHistory();
+}
+
+void TFileHandling::clearProject() {
     m_context.Terminal.Disconnect();
     if (m_form.EditPanel != nullptr)
         m_form.EditPanel->UnmarkAll();
     TPropertyEditor::HidePanel();
-    QWidget* canvas = m_form.RunSheet != nullptr ? m_form.RunSheet->Canvas() : nullptr;
-    if (canvas != nullptr)
-        canvas->hide();
+    // Instruments go and come on a hidden canvas: on a visible one Qt works out
+    // every sibling's overlap again for each instrument, which makes a large
+    // project take quadratic time. The caller shows the canvas once at the end.
+    if (QWidget* hidden = canvas())
+        hidden->hide();
     if (m_form.InterfaceSheet != nullptr)
         m_form.InterfaceSheet->HideSettings();
     m_context.Ports.RemoveAll();
     if (m_form.InterfaceSheet != nullptr)
         m_form.InterfaceSheet->RefreshCaptions();
     m_context.Elements.DestroyAll();
-    if (canvas != nullptr)
-        canvas->show();
     m_context.FileLoad.FileName.clear(); // ProjectDir stays
-    selectEditPage();
-    clearHistory();
 }
 
 void TFileHandling::OpenProject() {
@@ -97,11 +107,13 @@ void TFileHandling::OpenProject() {
 }
 
 void TFileHandling::OpenProjectFile(const QString& fileName) {
-    NewProject();
+    clearProject();
     m_context.FileLoad.SetProjectFile(fileName.toStdString());
     const TFileLoad::LoadResult result = m_context.FileLoad.Load();
     if (m_form.InterfaceSheet != nullptr)
         m_form.InterfaceSheet->RefreshCaptions();
+    if (QWidget* shown = canvas())
+        shown->show();
     if (result != TFileLoad::LoadResult::Loaded) {
         // The project stays empty and unnamed: a save must not overwrite a file
         // that could not be read.

@@ -71,6 +71,9 @@ public:
     void SetRemembersProjects(bool on) { m_remembersProjects = on; }
 
 private:
+    QWidget* canvas() const;
+    // Empties the project and leaves the canvas hidden.
+    void clearProject();
     void saveProject();
     void selectEditPage();
     // New and Open start the undo history again.
