@@ -9,18 +9,26 @@ jobs=$(nproc)
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 
-echo "== build and test"
+# Each stage's header also tells how long the stage before it took.
+stage_start=$SECONDS
+stage() {
+    [ "$stage_start" -ne "$SECONDS" ] && echo "   (took $(( (SECONDS - stage_start) / 60 )) min $(( (SECONDS - stage_start) % 60 )) s)"
+    stage_start=$SECONDS
+    echo "== $1"
+}
+
+stage "build and test"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs" | tee "$logs/ctest"
 
-echo "== installation, desktop files and Debian package"
+stage "installation, desktop files and Debian package"
 bash scripts/check-install.sh build
 
-echo "== the whole program under Xvfb: drag, arrow key, save, undo"
+stage "the whole program under Xvfb: drag, arrow key, save, undo"
 bash scripts/xvfb-edit-check.sh build
 
-echo "== engine and port tests with AddressSanitizer and UndefinedBehaviorSanitizer"
+stage "engine and port tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGAUGIX_SANITIZE=address,undefined \
     -DGAUGIX_BUILD_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs" --target engine_tests port_tests gaugix-devsim
@@ -35,7 +43,7 @@ run_quietly() {
 run_quietly build-asan/tests/engine/engine_tests "$logs/engine"
 run_quietly build-asan/tests/ports/port_tests "$logs/ports"
 
-echo "== engine and port tests with ThreadSanitizer"
+stage "engine and port tests with ThreadSanitizer"
 # The programs read tests/tsan/suppressions.txt by themselves (tests/tsan/defaults.cpp).
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DGAUGIX_SANITIZE=thread \
     -DGAUGIX_BUILD_BENCH=OFF >/dev/null
@@ -43,10 +51,10 @@ cmake --build build-tsan -j"$jobs" --target engine_tests port_tests gaugix-devsi
 run_quietly build-tsan/tests/engine/engine_tests "$logs/tsan-engine"
 run_quietly build-tsan/tests/ports/port_tests "$logs/tsan-ports"
 
-echo "== fuzzing"
+stage "fuzzing"
 bash fuzz/run.sh "${FUZZ_SECONDS:-20}"
 
-echo "== the project-reader fuzzer's corpus opened as real projects, under the sanitizers"
+stage "the project-reader fuzzer's corpus opened as real projects, under the sanitizers"
 # A small program of the malformed-file tests alone, not the whole window-test program.
 cmake --build build-asan -j"$jobs" --target ui_malformed_files_tests
 if ! GAUGIX_PROJECT_CORPUS=build-fuzz/corpus-fuzz_project_reader ASAN_OPTIONS=detect_leaks=0 \
@@ -57,6 +65,7 @@ if ! GAUGIX_PROJECT_CORPUS=build-fuzz/corpus-fuzz_project_reader ASAN_OPTIONS=de
 fi
 tail -n 1 "$logs/corpus"
 
+stage "done"
 # Everything above stops at the first failure, so reaching here means all passed.
 passed=$(( $(sed -n 's/.* tests failed out of \([0-9]*\).*/\1/p' "$logs/ctest") \
     + $(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\./\1/p' "$logs/engine") \

@@ -1,6 +1,7 @@
 #include "headless_run.h"
 
 #include "com_port.h"
+#include "mqtt_password.h"
 #include "tcp_port.h"
 #include "ui/app_context.h"
 #include "ui/file_handling.h"
@@ -61,6 +62,9 @@ int HeadlessRun::Exec(const QString& projectFile) {
         failed = true;
     };
     StartUp::Run(m_window, m_context, hooks);
+    // Nor anyone to type an MQTT password: only GAUGIX_MQTT_PASSWORD serves, and a
+    // broker that wants one fails to connect with its reason.
+    MqttPasswords::Ask = nullptr;
     m_window.FileHandling->OpenProjectFile(projectFile);
     if (failed || m_context.FileLoad.FileName.empty())
         return kProjectFailed;
