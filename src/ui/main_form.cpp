@@ -359,14 +359,16 @@ void TMainForm::BitBtnUDPClick() {
 void TMainForm::BitBtnTCPClick() {
     if (InterfaceSheet)
         InterfaceSheet->AddTcpPort();
-    void TMainForm::BitBtnMQTTClick() {
-        if (InterfaceSheet)
-            InterfaceSheet->AddMqttPort();
-    }
+}
 
-    void TMainForm::BitBtnEntfClick() {
-        if (InterfaceSheet)
-            InterfaceSheet->DeleteMarked();
-    }
+void TMainForm::BitBtnMQTTClick() {
+    if (InterfaceSheet)
+        InterfaceSheet->AddMqttPort();
+}
+
+void TMainForm::BitBtnEntfClick() {
+    if (InterfaceSheet)
+        InterfaceSheet->DeleteMarked();
+}
 
 } // namespace gaugix
