@@ -2,6 +2,7 @@
 
 #include "mqtt_password.h"
 #include "mqtt_router.h"
+#include "protocol/loop_wake.h"
 
 namespace gaugix {
 
@@ -33,6 +34,8 @@ void TMqttPort::Connect() {
     m_link->OnChange = [this, reconnect = m_settings.AutoReconnect](bool up) {
         if (!up && !reconnect)
             m_lost.store(true);
+        // The connected loop ends the connection or shows the new reason.
+        LoopWake::Program().Raise();
         // Dropped when the port is gone before the GUI thread gets to it.
         QMetaObject::invokeMethod(
             &m_gui, [this] { linkChanged(); }, Qt::QueuedConnection);
@@ -71,6 +74,7 @@ void TMqttPort::linkChanged() {
     if (m_link == nullptr || m_lost.load())
         return;
     Failure = m_link->Up() ? std::string() : lostText() + ", neuer Versuch läuft";
+    LoopWake::Program().Raise(); // the connected loop shows the changed reason
 }
 
 std::string TMqttPort::lostText() const {

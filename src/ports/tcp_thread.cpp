@@ -120,6 +120,7 @@ void TTCPThread::markLost(const std::string& reason) {
     m_timeout->stop();
     *m_links.LostReason = reason;
     m_links.Lost->store(true);
+    LoopWake::Program().Raise(); // the connected loop ends the connection
 }
 
 void TTCPThread::Close() {

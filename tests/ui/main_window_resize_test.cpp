@@ -175,6 +175,9 @@ TEST_F(ResizeTest, EveryKindResizesByEachHandleOntoTheGrid) {
 
 TEST_F(ResizeTest, HandlesSitOnTheRingWithTheCursorOfTheirDirection) {
     TGXElement* element = add(kNumericDisplay, {100, 100, 200, 50});
+    EXPECT_FALSE(handlesHidden()); // a new instrument comes marked alone
+    panel()->UnmarkAll();
+    QApplication::processEvents();
     EXPECT_TRUE(handlesHidden()); // nothing marked
     markAlone(element);
     struct Case {
