@@ -17,9 +17,9 @@ constexpr std::size_t kLevel2 = 64 * 64;
 constexpr std::size_t kLevel3 = 64 * 64 * 64;
 
 // Values with many repeats (so ties matter) and no order, one every 10 ms.
-PointStore storeOf(std::size_t size, uint32_t seed = 1) {
+PointStore storeOf(std::size_t size, uint32_t first = 1) {
     PointStore store;
-    uint32_t state = seed;
+    uint32_t state = first;
     for (std::size_t i = 0; i < size; ++i) {
         state = state * 1664525u + 1013904223u;
         store.Append({static_cast<double>(i) * 0.01, static_cast<double>((state >> 8) % 1000)});
