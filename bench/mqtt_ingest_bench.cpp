@@ -5,6 +5,7 @@
 // Reports the rate that landed, the loss, and the port's CPU time per message.
 #include "expression/dependencies.h"
 #include "expression/element_input.h"
+#include "ingest_support.h"
 #include "mqtt_port.h"
 #include "ports/port_list.h"
 #include "protocol/terminal.h"
@@ -29,19 +30,8 @@
 
 namespace {
 using namespace gaugix;
+using namespace gaugix::bench;
 using Clock = std::chrono::steady_clock;
-
-double cpuSeconds(clockid_t clock) {
-    timespec ts{};
-    clock_gettime(clock, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
-}
-
-struct CountingSink : ValueSink {
-    void SetValue(double) override { landed.fetch_add(1, std::memory_order_relaxed); }
-    void SetText(std::string_view) override {}
-    std::atomic<uint64_t> landed{0};
-};
 
 // A broker of our own for the whole run.
 struct Broker {
@@ -78,7 +68,7 @@ struct Broker {
 // publisher thread's CPU seconds (its network thread's are the broker's side).
 double publishBurst(mosquitto* client, const std::string& topic, const std::string& payload,
                     int64_t messages, double perSecond) {
-    const double cpuStart = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    const double cpuStart = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     const auto start = Clock::now();
     for (int64_t i = 0; i < messages; ++i) {
         if (perSecond > 0) {
@@ -90,7 +80,7 @@ double publishBurst(mosquitto* client, const std::string& topic, const std::stri
         mosquitto_publish(client, nullptr, topic.c_str(), static_cast<int>(payload.size()),
                           payload.data(), 0, false);
     }
-    return cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpuStart;
+    return CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpuStart;
 }
 
 // Arguments: commands per message (1: a number on a mapped topic; more: that many
@@ -149,8 +139,8 @@ void MqttIngest(benchmark::State& state) {
     double totalReceiveCpu = 0;
     for (auto _ : state) {
         const uint64_t before = sink.landed.load();
-        const double processCpu = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-        const double mainCpu = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const double processCpu = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double mainCpu = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         double publisherCpu = 0;
         const auto start = Clock::now();
         std::thread sender(
@@ -178,8 +168,8 @@ void MqttIngest(benchmark::State& state) {
         totalLanded += seen - before;
         // The process's CPU less the publisher's thread and the main thread: the
         // port's network thread and the publisher's network thread.
-        totalReceiveCpu += (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processCpu) - publisherCpu -
-                           (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - mainCpu);
+        totalReceiveCpu += (CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processCpu) - publisherCpu -
+                           (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - mainCpu);
     }
     mosquitto_disconnect(publisher);
     mosquitto_loop_stop(publisher, false);

@@ -7,6 +7,7 @@
 #include "com_port.h"
 #include "expression/dependencies.h"
 #include "expression/element_input.h"
+#include "ingest_support.h"
 #include "ports/port_list.h"
 #include "protocol/terminal.h"
 #include "tcp_port.h"
@@ -32,27 +33,16 @@
 
 namespace {
 using namespace gaugix;
+using namespace gaugix::bench;
 using Clock = std::chrono::steady_clock;
 
 constexpr int64_t kCommands = 500'000;
 constexpr char kCommand[] = "#5F12,3;";
 constexpr int64_t kCommandBytes = sizeof kCommand - 1;
 
-double cpuSeconds(clockid_t clock) {
-    timespec ts{};
-    clock_gettime(clock, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
-}
-
-struct CountingSink : ValueSink {
-    void SetValue(double) override { landed.fetch_add(1, std::memory_order_relaxed); }
-    void SetText(std::string_view) override {}
-    std::atomic<uint64_t> landed{0};
-};
-
 // Writes kCommands commands into fd in 4 KiB pieces; returns the thread's CPU seconds.
 double writeAll(int fd) {
-    const double cpuStart = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    const double cpuStart = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     std::string chunk;
     while (chunk.size() + kCommandBytes <= 4096)
         chunk += kCommand;
@@ -64,13 +54,13 @@ double writeAll(int fd) {
         while (left > 0) {
             const ssize_t written = ::write(fd, data, left);
             if (written <= 0)
-                return cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpuStart;
+                return CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpuStart;
             data += written;
             left -= static_cast<std::size_t>(written);
         }
         sent += n;
     }
-    return cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpuStart;
+    return CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpuStart;
 }
 
 // Counts until everything landed or nothing more landed for 500 ms.
@@ -79,8 +69,8 @@ void measure(benchmark::State& state, CountingSink& sink, const std::function<do
     double totalReceiveCpu = 0;
     for (auto _ : state) {
         const uint64_t before = sink.landed.load();
-        const double processCpu = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-        const double mainCpu = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const double processCpu = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double mainCpu = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         double senderCpu = 0;
         const auto start = Clock::now();
         std::thread sender([&] { senderCpu = send(); });
@@ -103,8 +93,8 @@ void measure(benchmark::State& state, CountingSink& sink, const std::function<do
         const double elapsed = std::chrono::duration<double>(lastLanding - start).count();
         state.SetIterationTime(elapsed > 0 ? elapsed : 1e-9);
         totalLanded += seen - before;
-        totalReceiveCpu += (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processCpu) - senderCpu -
-                           (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - mainCpu);
+        totalReceiveCpu += (CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processCpu) - senderCpu -
+                           (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - mainCpu);
     }
     const double bytes = static_cast<double>(totalLanded * kCommandBytes);
     state.SetBytesProcessed(static_cast<int64_t>(bytes));

@@ -6,6 +6,7 @@
 #include "com_port.h"
 #include "expression/dependencies.h"
 #include "expression/element_input.h"
+#include "ingest_support.h"
 #include "ports/port_list.h"
 #include "protocol/terminal.h"
 #include "udp_port.h"
@@ -31,19 +32,8 @@
 
 namespace {
 using namespace gaugix;
+using namespace gaugix::bench;
 using Clock = std::chrono::steady_clock;
-
-double cpuSeconds(clockid_t clock) {
-    timespec ts{};
-    clock_gettime(clock, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
-}
-
-struct CountingSink : ValueSink {
-    void SetValue(double) override { landed.fetch_add(1, std::memory_order_relaxed); }
-    void SetText(std::string_view) override {}
-    std::atomic<uint64_t> landed{0};
-};
 
 quint16 freeUdpPort() {
     QUdpSocket probe;
@@ -56,7 +46,7 @@ quint16 freeUdpPort() {
 // thread's CPU seconds.
 double sendBurst(quint16 from, quint16 to, int perDatagram, int64_t datagrams,
                  double commandsPerSecond) {
-    const double cpuStart = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    const double cpuStart = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in local{};
     local.sin_family = AF_INET;
@@ -85,7 +75,7 @@ double sendBurst(quint16 from, quint16 to, int perDatagram, int64_t datagrams,
         ::send(fd, payload.data(), payload.size(), 0);
     }
     ::close(fd);
-    return cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpuStart;
+    return CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpuStart;
 }
 
 // Arguments: commands per datagram, commands per second to offer (0: flat out).
@@ -122,8 +112,8 @@ void UdpIngest(benchmark::State& state) {
     double totalReceiveCpu = 0;
     for (auto _ : state) {
         const uint64_t before = sink.landed.load();
-        const double processCpu = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-        const double mainCpu = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const double processCpu = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double mainCpu = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         double senderCpu = 0;
         const auto start = Clock::now();
         std::thread sender([&] {
@@ -150,8 +140,8 @@ void UdpIngest(benchmark::State& state) {
         state.SetIterationTime(elapsed > 0 ? elapsed : 1e-9);
         totalSent += static_cast<uint64_t>(datagrams * perDatagram);
         totalLanded += seen - before;
-        totalReceiveCpu += (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processCpu) - senderCpu -
-                           (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - mainCpu);
+        totalReceiveCpu += (CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processCpu) - senderCpu -
+                           (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - mainCpu);
     }
     ports.DisconnectAll();
 
@@ -211,12 +201,12 @@ void IdlePorts(benchmark::State& state) {
 
     double busy = 0, wall = 0;
     for (auto _ : state) {
-        const double cpu = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double cpu = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         const auto start = Clock::now();
         std::this_thread::sleep_for(std::chrono::seconds(2));
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(seconds);
-        busy += cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu;
+        busy += CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu;
         wall += seconds;
     }
     ports.RemoveAll();

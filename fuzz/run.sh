@@ -1,17 +1,32 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for the given seconds.
+# Builds the libFuzzer targets with clang and runs them all at once, each for the given
+# seconds; each target's last lines are printed in turn, and a crash fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
 targets=$(ls fuzz/fuzz_*.cpp 2>/dev/null || true)
 [ -n "$targets" ] || { echo "no fuzz targets"; exit 0; }
-cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build build-fuzz -j"$(nproc)"
+declare -A pids
 for src in $targets; do
     name=$(basename "$src" .cpp)
     corpus=build-fuzz/corpus-$name
     mkdir -p "$corpus"
-    echo "-- $name for ${seconds}s"
     build-fuzz/"$name" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
-        -print_final_stats=0 "$corpus" fuzz/seeds/"$name" 2>&1 | tail -n 3
+        -print_final_stats=0 "$corpus" fuzz/seeds/"$name" >build-fuzz/"$name".log 2>&1 &
+    pids[$name]=$!
 done
+failed=0
+for src in $targets; do
+    name=$(basename "$src" .cpp)
+    echo "-- $name for ${seconds}s"
+    if wait "${pids[$name]}"; then
+        tail -n 3 build-fuzz/"$name".log
+    else
+        cat build-fuzz/"$name".log
+        failed=1
+    fi
+done
+exit "$failed"

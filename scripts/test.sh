@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite: the normal build, the engine
 # and port tests again under AddressSanitizer and UndefinedBehaviorSanitizer and under
-# ThreadSanitizer, and every fuzz target for a while (FUZZ_SECONDS, default 20).
+# ThreadSanitizer, and every fuzz target for a while (FUZZ_SECONDS, default 20, all
+# targets at once).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -17,8 +18,10 @@ stage() {
     echo "== $1"
 }
 
+# Every build compiles its targets in batches (GAUGIX_UNITY): on two cores that more
+# than halves the build, which is most of this script's time.
 stage "build and test"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAUGIX_UNITY=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs" | tee "$logs/ctest"
 
@@ -28,10 +31,14 @@ bash scripts/check-install.sh build
 stage "the whole program under Xvfb: drag, arrow key, save, undo"
 bash scripts/xvfb-edit-check.sh build
 
+# The sanitizer builds keep line tables only (-g1): enough for every report's stack,
+# and quicker to build than full debug information.
 stage "engine and port tests with AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGAUGIX_SANITIZE=address,undefined \
-    -DGAUGIX_BUILD_BENCH=OFF >/dev/null
-cmake --build build-asan -j"$jobs" --target engine_tests port_tests gaugix-devsim
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+    -DGAUGIX_SANITIZE=address,undefined -DGAUGIX_BUILD_BENCH=OFF -DGAUGIX_UNITY=ON >/dev/null
+# The corpus program of the last stage is built here too, in the same run of the build.
+cmake --build build-asan -j"$jobs" --target engine_tests port_tests gaugix-devsim \
+    ui_malformed_files_tests
 # Quiet when green, the whole output when not.
 run_quietly() {
     if ! "$1" >"$2" 2>&1; then
@@ -45,8 +52,8 @@ run_quietly build-asan/tests/ports/port_tests "$logs/ports"
 
 stage "engine and port tests with ThreadSanitizer"
 # The programs read tests/tsan/suppressions.txt by themselves (tests/tsan/defaults.cpp).
-cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DGAUGIX_SANITIZE=thread \
-    -DGAUGIX_BUILD_BENCH=OFF >/dev/null
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+    -DGAUGIX_SANITIZE=thread -DGAUGIX_BUILD_BENCH=OFF -DGAUGIX_UNITY=ON >/dev/null
 cmake --build build-tsan -j"$jobs" --target engine_tests port_tests gaugix-devsim
 run_quietly build-tsan/tests/engine/engine_tests "$logs/tsan-engine"
 run_quietly build-tsan/tests/ports/port_tests "$logs/tsan-ports"
@@ -55,8 +62,7 @@ stage "fuzzing"
 bash fuzz/run.sh "${FUZZ_SECONDS:-20}"
 
 stage "the project-reader fuzzer's corpus opened as real projects, under the sanitizers"
-# A small program of the malformed-file tests alone, not the whole window-test program.
-cmake --build build-asan -j"$jobs" --target ui_malformed_files_tests
+# A small program of the malformed-file tests alone, built with the sanitizer stage.
 if ! GAUGIX_PROJECT_CORPUS=build-fuzz/corpus-fuzz_project_reader ASAN_OPTIONS=detect_leaks=0 \
     build-asan/tests/ui/ui_malformed_files_tests --gtest_filter='MalformedFilesTest.*' \
     >"$logs/corpus" 2>&1; then

@@ -4,6 +4,7 @@
 #include "copy_paste.h"
 #include "element_list.h"
 #include "element_resize.h"
+#include "grid_steps.h"
 #include "gx_element.h"
 #include "mark_frame.h"
 #include "resize_handles.h"
@@ -19,20 +20,6 @@
 #include <iterator>
 
 namespace gaugix {
-
-namespace {
-
-// The neighbouring multiple of the grid below or above; the division truncates
-// toward zero, so -5 goes down to 0.
-int gridBelow(int value, int grid) {
-    return ((value - 1) / grid) * grid;
-}
-
-int gridAbove(int value, int grid) {
-    return (value / grid) * grid + grid;
-}
-
-} // namespace
 
 TEditPanel::TEditPanel(QWidget* canvas, ElementList& elements, TCopyPaste* clipboard)
     : QWidget(canvas), m_canvas(canvas), m_elements(elements), m_clipboard(clipboard),
@@ -347,16 +334,16 @@ void TEditPanel::moveMarkedByArrow(int key) {
         QPoint pos = overlay->pos();
         switch (key) {
         case Qt::Key_Left:
-            pos.setX(gridBelow(pos.x(), kGrid));
+            pos.setX(GridBelow(pos.x(), kGrid));
             break;
         case Qt::Key_Right:
-            pos.setX(gridAbove(pos.x(), kGrid));
+            pos.setX(GridAbove(pos.x(), kGrid));
             break;
         case Qt::Key_Up:
-            pos.setY(gridBelow(pos.y(), kGrid));
+            pos.setY(GridBelow(pos.y(), kGrid));
             break;
         case Qt::Key_Down:
-            pos.setY(gridAbove(pos.y(), kGrid));
+            pos.setY(GridAbove(pos.y(), kGrid));
             break;
         default:
             break;

@@ -1,5 +1,6 @@
 #include "element_resize.h"
 
+#include "grid_steps.h"
 #include "gx_element.h"
 
 #include <algorithm>
@@ -13,16 +14,6 @@ int nearestGridLine(int value, int grid) {
     const int shifted = value + grid / 2;
     const int below = shifted >= 0 ? shifted / grid : -((-shifted + grid - 1) / grid);
     return below * grid;
-}
-
-// The neighbouring multiples below and above, as the arrow keys move (the division
-// truncates toward zero).
-int gridBelow(int value, int grid) {
-    return ((value - 1) / grid) * grid;
-}
-
-int gridAbove(int value, int grid) {
-    return (value / grid) * grid + grid;
 }
 
 int movedEdge(int edge, int delta, bool snap, int grid) {
@@ -83,17 +74,17 @@ void GrowByGridStep(TGXElement& element, int key, int grid) {
     QSize size = bounds.size();
     switch (key) {
     case Qt::Key_Left:
-        size.setWidth(shrunk(gridBelow(right, grid), bounds.x(), bounds.width(), minimum.width()));
+        size.setWidth(shrunk(GridBelow(right, grid), bounds.x(), bounds.width(), minimum.width()));
         break;
     case Qt::Key_Right:
-        size.setWidth(gridAbove(right, grid) - bounds.x());
+        size.setWidth(GridAbove(right, grid) - bounds.x());
         break;
     case Qt::Key_Up:
         size.setHeight(
-            shrunk(gridBelow(bottom, grid), bounds.y(), bounds.height(), minimum.height()));
+            shrunk(GridBelow(bottom, grid), bounds.y(), bounds.height(), minimum.height()));
         break;
     case Qt::Key_Down:
-        size.setHeight(gridAbove(bottom, grid) - bounds.y());
+        size.setHeight(GridAbove(bottom, grid) - bounds.y());
         break;
     default:
         return;

@@ -22,10 +22,10 @@ namespace gaugix {
 
 namespace {
 constexpr int kCaptionIndent = 6;
-constexpr int kCaptionTop = 3;
+constexpr int kAnalogCaptionTop = 3;
 constexpr int kCaptionGap = 5; // between the caption line and the scale
 
-constexpr const char* kDescription =
+constexpr const char* kAnalogDisplayDescription =
     "Zeigt Zahlenwert, der sich aus der in Eingang definierten Berechnungsvorschrift "
     "bestimmt, auf einer Analogskala an. Eingangswerte müssen als Zahlenwert (\"F\") "
     "formatiert sein \r\nBsp: Eingang \"#5\" führt mit Befehl \"#5F12;\" zur Darstellung des "
@@ -119,7 +119,7 @@ void TGXAnalogDisp::PanelResize() {
         return; // a resize during construction
     const int fw = GetFrameWidth();
     const int inner = std::max(width() - 2 * fw, 0);
-    m_captionLabel->setGeometry(fw + kCaptionIndent, fw + kCaptionTop,
+    m_captionLabel->setGeometry(fw + kCaptionIndent, fw + kAnalogCaptionTop,
                                 std::max(inner - kCaptionIndent, 0), m_captionLabel->height());
     int available = height() - 2 * fw;
     int gaugeTop = fw;
@@ -368,7 +368,7 @@ void TGXAnalogDisp::EEInit() {
                   Put<T>(&T::SetScaleBckGndColor));
     CommonEntries::Frame();
     new TEEELinie();
-    new TEEEBeschreibung(140, kDescription);
+    new TEEEBeschreibung(140, kAnalogDisplayDescription);
     listing->ScrollBox()->hide();
 }
 

@@ -26,7 +26,7 @@ constexpr int kLabelHeight = 20;
 constexpr uint32_t kSilver = 0xC0C0C0;
 constexpr uint32_t kFailureTextColor = 0x0000C0; // dark red, $00BBGGRR
 
-constexpr const char* kDescription =
+constexpr const char* kFileRecorderDescription =
     "Schreibt eingehende numerische Werte in Datei. Optional können die Werte "
     "durchnummeriert werden und/oder mit einem Zeitstempel (in Sekunden) versehen werden. "
     "Nach dem Öffnen des Projekts und nach \"Werte zurücksetzen\" wird die Datei "
@@ -234,7 +234,7 @@ void TGXFileRec::EEInit() {
     new TEEELinie();
     new TEEEAuswahlFeld("Dateiformat", "csv-kompatibel", Get<T>(&T::GetCsv), Put<T>(&T::SetCsv));
     new TEEELinie();
-    new TEEEBeschreibung(220, kDescription);
+    new TEEEBeschreibung(220, kFileRecorderDescription);
     new TEEELinie();
     listing->ScrollBox()->hide();
 }

@@ -22,7 +22,7 @@
 namespace gaugix {
 
 namespace {
-constexpr const char* kDescription =
+constexpr const char* kLedDescription =
     "Einzelne LED. Die Anzahl der Leuchtfarben kann bis maximal 10 Farben eingestellt "
     "werden. Jeder Farbe ist ein Index zugeordnet (0;1;2;3...) über welchen sie über den "
     "Eingang angewählt werden kann. Ein Eingangswert von 0 zeigt die Nachtfarbe, ein Wert "
@@ -225,7 +225,7 @@ void TGXled::EEInit() {
         });
     CommonEntries::Frame();
     new TEEELinie();
-    new TEEEBeschreibung(200, kDescription);
+    new TEEEBeschreibung(200, kLedDescription);
     new TEEELinie();
     listing->ScrollBox()->hide();
     TPropertyEditor::ArrangeEntries();

@@ -19,7 +19,7 @@
 namespace gaugix {
 
 namespace {
-constexpr const char* kDescription =
+constexpr const char* kMultiTimeChartDescription =
     "Aufzeichnung in gleicher Weise wie Zeitdiagramm, jedoch mit vier Kurven, die sich aus der "
     "jeweiligen Formel bestimmen. Die Aufzeichnung erfolgt in Intervallen definiert in "
     "\"Abtastperiode\" (in Sekunden).\r\nBsp: Eingang \"#5\" führt mit Befehl \"#5F12,3;\" zur "
@@ -211,7 +211,7 @@ void TGXMultiTimeChart::EEInit() {
             [n](TGXElement& e, uint32_t color) { static_cast<T&>(e).SetCurveColor(n, color); });
     CommonEntries::Frame();
     new TEEELinie();
-    new TEEEBeschreibung(160, kDescription);
+    new TEEEBeschreibung(160, kMultiTimeChartDescription);
     listing->ScrollBox()->hide();
 }
 

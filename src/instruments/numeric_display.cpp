@@ -23,12 +23,12 @@
 namespace gaugix {
 
 namespace {
-constexpr int kLabelFontSize = 16;
+constexpr int kNumberFontSize = 16;
 // Padding with zeros beyond this shows nothing more, but a huge count typed into
 // the panel would make a text of that many characters.
 constexpr int kMaxShownDecimals = 100;
 
-constexpr const char* kDescription =
+constexpr const char* kNumericDisplayDescription =
     "Zeigt Zahlenwert numerisch an, der sich aus der in Eingang definierten "
     "Berechnungsvorschrift bestimmt. Eingangswerte müssen als Zahlenwert (\"F\") formatiert "
     "sein \r\nBsp: Eingang \"#5+1\" führt mit Befehl \"#5F12,3;\" zur Anzeige \"13,3\"";
@@ -38,7 +38,7 @@ QLabel* makeLabel(QWidget* parent, Qt::Alignment alignment) {
     label->setGeometry(8, 8, parent->width() - 16, parent->height() - 16);
     label->setAlignment(alignment);
     QFont font = label->font();
-    font.setPointSize(kLabelFontSize);
+    font.setPointSize(kNumberFontSize);
     label->setFont(font);
     return label;
 }
@@ -229,7 +229,7 @@ void TGXNumericDisp::EEInit() {
         });
     CommonEntries::BackgroundAndFrame();
     new TEEELinie();
-    new TEEEBeschreibung(140, kDescription);
+    new TEEEBeschreibung(140, kNumericDisplayDescription);
     new TEEELinie();
     listing->ScrollBox()->hide();
 }

@@ -27,10 +27,10 @@ namespace gaugix {
 
 namespace {
 constexpr int kCaptionLeft = 4;
-constexpr int kCaptionTop = 2;
+constexpr int kPictureCaptionTop = 2;
 constexpr uint32_t kReadOnlyFieldColor = 0xF0F0F0;
 
-constexpr const char* kDescription =
+constexpr const char* kPictureDisplayDescription =
     "Bildanzeige für die Formate PNG, BMP und JPG. Es können bis zu 10 Bilder hinterlegt "
     "werden. Jedem Bild ist ein Index zugeordnet über welchen es über den Eingang angewählt "
     "werden kann. Ein Eingangswert von 0 blendet das Instrument aus, ein Wert von 1 zeigt "
@@ -88,7 +88,7 @@ TGXPicture::TGXPicture(ElementContext& context) : TGXElement(context) {
         m_images[k - 1] = image;
     }
     m_captionLabel = new QLabel(m_innerPanel);
-    m_captionLabel->move(kCaptionLeft, kCaptionTop);
+    m_captionLabel->move(kCaptionLeft, kPictureCaptionTop);
     SetTextColor(m_captionLabel, m_fontColor);
     m_captionLabel->raise();
 
@@ -405,7 +405,7 @@ void TGXPicture::EEInit() {
         });
     CommonEntries::Frame();
     new TEEELinie();
-    new TEEEBeschreibung(220, kDescription);
+    new TEEEBeschreibung(220, kPictureDisplayDescription);
     TPropertyEditor::ArrangeEntries();
     listing->ScrollBox()->hide();
 }

@@ -20,9 +20,9 @@
 namespace gaugix {
 
 namespace {
-constexpr uint32_t kBackground = 0x707070;
+constexpr uint32_t kButtonBackground = 0x707070;
 
-constexpr const char* kDescription =
+constexpr const char* kPushButtonDescription =
     "Sendet beim Drücken des Tasters den Wert 1 als Zahlenwert (\"F\"). Im Modus "
     "\"Ein-Aus-Signal\" wird beim Durchdrücken des Tasters der Wert 1 und beim Loslassen "
     "der Wert 0 gesendet.\r\nBsp: Mit Ausgang \"#5\" erzeugt ein Drücken den Befehl "
@@ -45,7 +45,7 @@ TGXButton::TGXButton(ElementContext& context) : TGXElement(context) {
     m_button->setGeometry(6, 6, width() - 12, height() - 12);
     m_button->installEventFilter(this);
     connect(m_button, &QPushButton::clicked, this, &TGXButton::B1MouseClick);
-    Frame()->SetBrushColor(kBackground);
+    Frame()->SetBrushColor(kButtonBackground);
     PanelResize();
     IsDisplay = false;
     CreateEditComp();
@@ -176,7 +176,7 @@ void TGXButton::EEInit() {
         });
     CommonEntries::Frame();
     new TEEELinie();
-    new TEEEBeschreibung(140, kDescription);
+    new TEEEBeschreibung(140, kPushButtonDescription);
     new TEEELinie();
     listing->ScrollBox()->hide();
 }

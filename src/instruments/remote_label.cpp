@@ -18,9 +18,9 @@
 namespace gaugix {
 
 namespace {
-constexpr int kLabelFontSize = 12;
+constexpr int kRemoteLabelFontSize = 12;
 
-constexpr const char* kDescription =
+constexpr const char* kRemoteLabelDescription =
     "Zeigt Zeichenfolge (\"S\") an, die über den in Signaleingang definierten Kanal "
     "eingeht.\r\nBsp: Mit Eingang \"#5\" erscheint die Anzeige \"Eins\" beim Befehl "
     "\"#5SEins;\"";
@@ -37,7 +37,7 @@ TGXRemoteLabel::TGXRemoteLabel(ElementContext& context) : TGXElement(context) {
     m_label->setGeometry(8, 8, width() - 16, height() - 16);
     m_label->setText(kEmptyText);
     QFont font = m_label->font();
-    font.setPointSize(kLabelFontSize);
+    font.setPointSize(kRemoteLabelFontSize);
     m_label->setFont(font);
     m_label->setWordWrap(true);
     SetTextColor(m_label, m_fontColor);
@@ -116,7 +116,7 @@ void TGXRemoteLabel::EEInit() {
         });
     CommonEntries::BackgroundAndFrame();
     new TEEELinie();
-    new TEEEBeschreibung(100, kDescription);
+    new TEEEBeschreibung(100, kRemoteLabelDescription);
     new TEEELinie();
     listing->ScrollBox()->hide();
 }

@@ -30,7 +30,7 @@ namespace {
 
 constexpr uint32_t kInputAreaColor = 0x707070;
 
-constexpr const char* kDescription =
+constexpr const char* kStringSendDescription =
     "Sendet beliebige im Textfeld eingegebene Zeichenfolge an den in Signalausgang "
     "angegebenen Kanal.\r\nBsp: Zeichenfolge \"Test12\" und Ausgang \"#5\" resultiert in "
     "Ausgabe \"#5STest12;\"";
@@ -219,7 +219,7 @@ void TGXStringSend::EEInit() {
     new TEEEFarbe("Farbe Schriftfeld", Get<T>(&T::GetEditColor), Put<T>(&T::SetEditColor));
     CommonEntries::Frame();
     new TEEELinie();
-    new TEEEBeschreibung(120, kDescription);
+    new TEEEBeschreibung(120, kStringSendDescription);
     new TEEELinie();
     listing->ScrollBox()->hide();
 }

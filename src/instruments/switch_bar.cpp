@@ -26,9 +26,9 @@ namespace gaugix {
 
 namespace {
 
-constexpr uint32_t kBackground = 0xEEEEEE;
+constexpr uint32_t kBarBackground = 0xEEEEEE;
 
-constexpr const char* kDescription =
+constexpr const char* kSwitchBarDescription =
     "Schalterleiste mit 1 bis 10 Schaltelementen. Es sind drei unterschiedliche Modi "
     "möglich:\r"
     "1. Im XOR-Modus ist immer nur ein Schalter gedrückt, wird ein anderer Schalter "
@@ -55,7 +55,7 @@ TGXSwitch::TGXSwitch(ElementContext& context) : TGXElement(context) {
     Input.InputKind = kInputSendChannel;
     FileSet = s_fileSet;
     resize(120, 50);
-    Frame()->SetBrushColor(kBackground);
+    Frame()->SetBrushColor(kBarBackground);
     // Switch 1 first, then 0, then the rest: the stacking order of the siblings.
     for (int index : {1, 0, 2, 3, 4, 5, 6, 7, 8, 9}) {
         auto* item = new TSwitch(this);
@@ -339,7 +339,7 @@ void TGXSwitch::EEInit() {
         });
     CommonEntries::BackgroundAndFrame();
     new TEEELinie();
-    new TEEEBeschreibung(450, kDescription);
+    new TEEEBeschreibung(450, kSwitchBarDescription);
     listing->ScrollBox()->hide();
 }
 

@@ -13,7 +13,7 @@
 namespace gaugix {
 
 namespace {
-constexpr const char* kDescription =
+constexpr const char* kTimeChartDescription =
     "Zeichnet Zahlenwerte (\"F\") auf, die sich aus der in Eingang definierten "
     "Berechnungsvorschrift bestimmen. Die Aufzeichnung erfolgt in Intervallen definiert in "
     "\"Abtastperiode\" (in Sekunden) aus dem internen Speicher, es ist keine Aktualisierung "
@@ -116,7 +116,7 @@ void TGXTimeChart::EEInit() {
     new TEEEFarbe("Farbe Messkurve", Get<T>(&T::GetCurve1Color), Put<T>(&T::SetCurve1Color));
     CommonEntries::Frame();
     new TEEELinie();
-    new TEEEBeschreibung(180, kDescription);
+    new TEEEBeschreibung(180, kTimeChartDescription);
     listing->ScrollBox()->hide();
 }
 

@@ -14,7 +14,7 @@ namespace gaugix {
 
 namespace {
 
-bool toPort(const std::string& text, quint16& port) {
+bool toRemotePort(const std::string& text, quint16& port) {
     int32_t value = 0;
     if (!TextToInt(text, value) || value < 1 || value > 65535)
         return false;
@@ -46,7 +46,7 @@ bool TTCPThread::Open() {
     quint16 port = 0;
     if (m_settings.Host.empty())
         m_openFailure = TcpInvalidHostText(m_settings.Host, m_settings.Port);
-    else if (!toPort(m_settings.Port, port))
+    else if (!toRemotePort(m_settings.Port, port))
         m_openFailure = TcpInvalidPortText(m_settings.Host, m_settings.Port);
     if (!m_openFailure.empty())
         return false;

@@ -17,7 +17,7 @@ constexpr std::size_t kBufferSize = 65536;
 // The default receive buffer overflows above about 50 thousand datagrams a second.
 constexpr int kReceiveBufferBytes = 4 * 1024 * 1024;
 
-bool toPort(const std::string& text, quint16& port) {
+bool toUdpPort(const std::string& text, quint16& port) {
     int32_t value = 0;
     if (!TextToInt(text, value) || value > 65535)
         return false;
@@ -51,11 +51,11 @@ bool TUDPThread::Open() {
     quint16 localPort = 0;
     if (!local.setAddress(QString::fromStdString(s.LocalIp)))
         m_openFailure = UdpInvalidAddressText(s.LocalIp, s.LocalPort);
-    else if (!toPort(s.LocalPort, localPort))
+    else if (!toUdpPort(s.LocalPort, localPort))
         m_openFailure = UdpInvalidPortText(s.LocalIp, s.LocalPort);
     else if (!m_peer.setAddress(QString::fromStdString(s.ClientIp)))
         m_openFailure = UdpInvalidAddressText(s.ClientIp, s.ClientPort);
-    else if (!toPort(s.ClientPort, m_peerPort))
+    else if (!toUdpPort(s.ClientPort, m_peerPort))
         m_openFailure = UdpInvalidPortText(s.ClientIp, s.ClientPort);
     if (!m_openFailure.empty())
         return false;

@@ -11,7 +11,7 @@ namespace gaugix {
 
 namespace {
 // The model is written on receive threads; the visible sheet fetches it this often.
-constexpr int kPollInterval = 50; // ms
+constexpr int kConsolePollInterval = 50; // ms
 } // namespace
 
 TConsoleSheet::TConsoleSheet(QWidget* sheetArea, TCons& cons) : QWidget(sheetArea), m_cons(cons) {
@@ -25,7 +25,7 @@ TConsoleSheet::TConsoleSheet(QWidget* sheetArea, TCons& cons) : QWidget(sheetAre
     ReasonLine->setTextFormat(Qt::PlainText);
     ReasonLine->hide();
     layout->addWidget(ReasonLine);
-    m_poll.setInterval(kPollInterval);
+    m_poll.setInterval(kConsolePollInterval);
     connect(&m_poll, &QTimer::timeout, this, [this] { Refresh(); });
 }
 

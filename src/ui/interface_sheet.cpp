@@ -33,7 +33,7 @@ namespace gaugix {
 
 namespace {
 
-constexpr uint32_t kLineColor = 0x808080;
+constexpr uint32_t kSheetLineColor = 0x808080;
 constexpr uint32_t kColumnColor = 0xF0F0F0;
 constexpr QRect kColumnBounds{16, 16, 352, 466};
 constexpr QRect kNotebookBounds{376, 16, 514, 320};
@@ -83,7 +83,7 @@ QComboBox* addCombo(QWidget* parent, const QRect& bounds, bool editable, const Q
 }
 
 void addLine(QWidget* parent, const QRect& bounds) {
-    auto* line = new ShapeWidget(parent, kLineColor);
+    auto* line = new ShapeWidget(parent, kSheetLineColor);
     line->setGeometry(bounds);
 }
 
@@ -134,7 +134,7 @@ void TInterfaceSheet::buildColumn(QWidget* parent) {
     m_column->installEventFilter(this);
     ScrollBoxPB->setWidget(m_column);
     // Behind the boxes: shows as the 1-pixel lines between them.
-    Frame = new ShapeWidget(m_column, kLineColor);
+    Frame = new ShapeWidget(m_column, kSheetLineColor);
     Frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     Frame->setGeometry(0, 0, kColumnBounds.width(), 1);
 }

@@ -5,8 +5,8 @@
 namespace gaugix::icons {
 
 namespace {
-const QColor kInk(60, 60, 60);
-const QColor kBlue(40, 110, 190);
+const QColor kMqttInk(60, 60, 60);
+const QColor kMqttBlue(40, 110, 190);
 const QColor kAmber(240, 190, 40);
 } // namespace
 
@@ -17,12 +17,12 @@ QPixmap Mqtt(int size) {
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 32.0, size / 32.0);
     // A broker in the middle, three devices around it on spokes.
-    p.setPen(QPen(kInk, 1.5));
+    p.setPen(QPen(kMqttInk, 1.5));
     const QPointF hub(16, 16);
     const QPointF ends[] = {{5, 6}, {27, 6}, {16, 28}};
     for (const QPointF& end : ends)
         p.drawLine(hub, end);
-    p.setBrush(kBlue);
+    p.setBrush(kMqttBlue);
     for (const QPointF& end : ends)
         p.drawRect(QRectF(end.x() - 4, end.y() - 3, 8, 6));
     p.setBrush(kAmber);
@@ -35,9 +35,9 @@ QPixmap PortBoxMqtt() {
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     // Two devices on either side of a broker, joined through it.
-    p.setPen(QPen(kInk, 1));
+    p.setPen(QPen(kMqttInk, 1));
     p.drawLine(QPointF(6, 6.5), QPointF(38, 6.5));
-    p.setBrush(kBlue);
+    p.setBrush(kMqttBlue);
     p.drawRect(QRectF(0.5, 2.5, 10, 8));
     p.drawRect(QRectF(33.5, 2.5, 10, 8));
     p.setBrush(kAmber);

@@ -19,11 +19,11 @@ namespace gaugix {
 
 namespace {
 
-constexpr uint32_t kLineColor = 0x808080;
+constexpr uint32_t kMqttLineColor = 0x808080;
 constexpr int kWidth = 514;
 constexpr int kHeight = 320;
 
-QLabel* addLabel(QWidget* parent, const QString& text, int left, int top, int style = 0) {
+QLabel* addMqttLabel(QWidget* parent, const QString& text, int left, int top, int style = 0) {
     auto* label = new QLabel(text, parent);
     if (style != 0) { // 1 bold caption, 2 italic group caption
         QFont font = label->font();
@@ -58,8 +58,8 @@ MqttSettingsPage::MqttSettingsPage(QWidget* parent, std::function<void()> writte
     : QWidget(parent), m_written(std::move(written)) {
     FillBackground(this, TInterfaceSheet::kPageColor);
     for (const int top : {0, kHeight - 1})
-        (new ShapeWidget(this, kLineColor))->setGeometry(0, top, kWidth, 1);
-    addLabel(this, QStringLiteral("MQTT-Broker"), 16, 12, 1);
+        (new ShapeWidget(this, kMqttLineColor))->setGeometry(0, top, kWidth, 1);
+    addMqttLabel(this, QStringLiteral("MQTT-Broker"), 16, 12, 1);
 
     struct Row {
         const char* Label;
@@ -73,7 +73,7 @@ MqttSettingsPage::MqttSettingsPage(QWidget* parent, std::function<void()> writte
     };
     int top = 44;
     for (const Row& row : rows) {
-        addLabel(this, QString::fromUtf8(row.Label), 16, top + 4);
+        addMqttLabel(this, QString::fromUtf8(row.Label), 16, top + 4);
         *row.Field = addField(this, {100, top, row.Width, 24});
         top += 32;
     }
@@ -82,15 +82,15 @@ MqttSettingsPage::MqttSettingsPage(QWidget* parent, std::function<void()> writte
                                           "aufgebaut."));
     EditUser->setToolTip(QStringLiteral("Das Passwort wird beim Verbinden erfragt und nie "
                                         "gespeichert (oder GAUGIX_MQTT_PASSWORD)."));
-    addLabel(this, QStringLiteral("QoS"), 16, top + 4);
+    addMqttLabel(this, QStringLiteral("QoS"), 16, top + 4);
     ComboBoxQos = new QComboBox(this);
     ComboBoxQos->addItems({QStringLiteral("0"), QStringLiteral("1")});
     ComboBoxQos->setGeometry(100, top, 60, 24);
     CheckBoxReconnect = new QCheckBox(QStringLiteral("Automatisch wieder verbinden"), this);
     CheckBoxReconnect->setGeometry(16, top + 34, 230, 24);
 
-    (new ShapeWidget(this, kLineColor))->setGeometry(257, 8, 1, kHeight - 16);
-    addLabel(this, QStringLiteral("Empfangen"), 273, 12, 1);
+    (new ShapeWidget(this, kMqttLineColor))->setGeometry(257, 8, 1, kHeight - 16);
+    addMqttLabel(this, QStringLiteral("Empfangen"), 273, 12, 1);
     TableMap = new QTableWidget(0, 2, this);
     TableMap->setHorizontalHeaderLabels({QStringLiteral("Thema →"), QStringLiteral("Kanal")});
     TableMap->verticalHeader()->hide();
@@ -99,12 +99,12 @@ MqttSettingsPage::MqttSettingsPage(QWidget* parent, std::function<void()> writte
     TableMap->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TableMap->horizontalHeader()->setStretchLastSection(true);
     TableMap->setGeometry(273, 40, 225, 140);
-    addLabel(this, QStringLiteral("Befehle"), 273, 190);
+    addMqttLabel(this, QStringLiteral("Befehle"), 273, 190);
     EditCommandTopic = addField(this, {340, 186, 158, 24});
     EditCommandTopic->setToolTip(QStringLiteral("Nachrichten dieses Themas sind Befehle "
                                                 "wie #5F12,3;"));
-    addLabel(this, QStringLiteral("Senden"), 273, 226, 1);
-    addLabel(this, QStringLiteral("Thema"), 273, 256);
+    addMqttLabel(this, QStringLiteral("Senden"), 273, 226, 1);
+    addMqttLabel(this, QStringLiteral("Thema"), 273, 256);
     EditSendTopic = addField(this, {340, 252, 158, 24});
 
     for (QLineEdit* field : {EditHost, EditPort, EditClientId, EditUser, EditCaFile,

@@ -16,9 +16,9 @@ namespace gaugix {
 namespace {
 
 constexpr uint32_t kPageColor = 0xE1DEC4;
-constexpr uint32_t kLineColor = 0x808080;
+constexpr uint32_t kTcpLineColor = 0x808080;
 
-QLabel* addLabel(QWidget* parent, const QString& text, int left, int top, bool bold = false) {
+QLabel* addTcpLabel(QWidget* parent, const QString& text, int left, int top, bool bold = false) {
     auto* label = new QLabel(text, parent);
     if (bold) {
         QFont font = label->font();
@@ -35,14 +35,14 @@ QLabel* addLabel(QWidget* parent, const QString& text, int left, int top, bool b
 TcpSettingsPage::TcpSettingsPage(PortList& ports, const QSize& size) : m_ports(ports) {
     FillBackground(this, kPageColor);
     for (const int top : {0, size.height() - 1}) {
-        auto* line = new ShapeWidget(this, kLineColor);
+        auto* line = new ShapeWidget(this, kTcpLineColor);
         line->setGeometry(0, top, size.width(), 1);
     }
-    addLabel(this, QStringLiteral("TCP-Verbindung"), 16, 12, true);
-    addLabel(this, QStringLiteral("Gerät (Rechnername oder IP-Adresse)"), 16, 44);
+    addTcpLabel(this, QStringLiteral("TCP-Verbindung"), 16, 12, true);
+    addTcpLabel(this, QStringLiteral("Gerät (Rechnername oder IP-Adresse)"), 16, 44);
     EditHost = new QLineEdit(QStringLiteral("192.168.1.20"), this);
     EditHost->setGeometry(32, 66, 220, 24);
-    addLabel(this, QStringLiteral("Port"), 32, 104);
+    addTcpLabel(this, QStringLiteral("Port"), 32, 104);
     EditPort = new QLineEdit(QStringLiteral("5000"), this);
     EditPort->setGeometry(130, 100, 80, 24);
     for (QLineEdit* field : {EditHost, EditPort}) {

@@ -12,7 +12,7 @@ namespace gaugix {
 namespace {
 // How often the visible sheet looks for new commands; the receive threads only
 // store them, the view fetches them here.
-constexpr int kPollInterval = 50; // ms
+constexpr int kTerminalPollInterval = 50; // ms
 constexpr int kCommandColumnWidth = 300;
 
 // Raw characters line up in columns of 80 only in a fixed-pitch font; without a
@@ -55,7 +55,7 @@ TTerminalSheet::TTerminalSheet(QWidget* sheetArea, TTerm& term) : QWidget(sheetA
                                CommandList->verticalScrollBar()->sizeHint().width());
     layout->addWidget(CommandList);
 
-    m_poll.setInterval(kPollInterval);
+    m_poll.setInterval(kTerminalPollInterval);
     connect(&m_poll, &QTimer::timeout, this, [this] { RefreshCommands(); });
 }
 

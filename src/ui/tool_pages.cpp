@@ -17,7 +17,7 @@ namespace gaugix {
 namespace {
 
 constexpr uint32_t kCaptionColor = 0x686868;
-constexpr uint32_t kSeparatorColor = 0xC0C0C0;
+constexpr uint32_t kToolSeparatorColor = 0xC0C0C0;
 constexpr uint32_t kFrameFill = 0xE4E4E4;
 constexpr uint32_t kFrameLine = 0x828282;
 constexpr int kRowTop = 18;    // first row of buttons
@@ -48,7 +48,7 @@ void addCaption(QWidget* page, const QString& text, int left, int width) {
 }
 
 void addSeparator(QWidget* page, int x) {
-    auto* line = new ShapeWidget(page, kSeparatorColor);
+    auto* line = new ShapeWidget(page, kToolSeparatorColor);
     line->setGeometry(x, 4, 1, 82);
 }
 
@@ -98,7 +98,7 @@ QPlainTextEdit* addHelp(QWidget* page, const QStringList& lines, const QRect& bo
     return memo;
 }
 
-QLabel* addLabel(QWidget* page, const QString& text, const QRect& bounds) {
+QLabel* addToolLabel(QWidget* page, const QString& text, const QRect& bounds) {
     auto* label = new QLabel(text, page);
     label->setGeometry(bounds);
     return label;
@@ -130,7 +130,7 @@ void ToolPages::buildRunPage() {
     addSeparator(p, 288);
 
     addCaption(p, QStringLiteral("Manuelle Befehle"), 304, 200);
-    addLabel(p, QStringLiteral("Eingang"), {304, 24, 54, 22});
+    addToolLabel(p, QStringLiteral("Eingang"), {304, 24, 54, 22});
     PanelRecvSimu = new QWidget(p);
     PanelRecvSimu->setGeometry(362, 17, 125, 4);
     EditSimulateRecv = new QLineEdit(QStringLiteral("#1F10;"), p);
@@ -138,7 +138,7 @@ void ToolPages::buildRunPage() {
     BitBtnRecvSimu = addButton(p, QString(), {492, kRowTop, 30, 30});
     BitBtnRecvSimu->setIconSize(QSize(26, 26));
 
-    addLabel(p, QStringLiteral("Ausgang"), {304, 58, 54, 22});
+    addToolLabel(p, QStringLiteral("Ausgang"), {304, 58, 54, 22});
     PanelSendSimu = new QWidget(p);
     PanelSendSimu->setGeometry(362, 51, 125, 4);
     EditSimulateSend = new QLineEdit(QStringLiteral("#25STest;"), p);

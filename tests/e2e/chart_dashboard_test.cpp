@@ -118,10 +118,12 @@ TEST(ChartDashboardTest, ChartAndRecorderFollowTheSineTheDeviceSends) {
     const PointStore& points = chart->Recording().Points(0);
     ASSERT_GT(points.Size(), 20u);
     for (std::size_t i = 0; i < points.Size(); ++i) {
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(points[i - 1].X, points[i].X) << i;
-        if (points[i].Y != 0.0)
+        }
+        if (points[i].Y != 0.0) {
             EXPECT_TRUE(sent.count(points[i].Y)) << points[i].Y;
+        }
     }
     EXPECT_EQ(RealToText(chart->Value()), expected.back().toStdString());
     EXPECT_EQ(points[points.Size() - 1].Y, chart->Value());

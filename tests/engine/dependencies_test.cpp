@@ -71,9 +71,9 @@ namespace {
 
 // Stores what the decoder hands over, in storage reserved up front so that
 // recording allocates nothing.
-class RecordingSink : public ValueSink {
+class ChannelRecordingSink : public ValueSink {
 public:
-    RecordingSink() { m_text.reserve(kMaxCommandLength); }
+    ChannelRecordingSink() { m_text.reserve(kMaxCommandLength); }
     void SetValue(double value) override {
         Value = value;
         ++ValueCalls;
@@ -95,15 +95,15 @@ private:
 class DependenciesTest : public ::testing::Test {
 protected:
     ElementInput& add(int32_t kind, std::string source) {
-        RecordingSink& sink = m_sinks.emplace_back();
+        ChannelRecordingSink& sink = m_sinks.emplace_back();
         ElementInput& input = m_inputs.emplace_back();
         input.InputKind = kind;
         input.Source = std::move(source);
         input.Sink = &sink;
         return input;
     }
-    static RecordingSink& sink(const ElementInput& input) {
-        return static_cast<RecordingSink&>(*input.Sink);
+    static ChannelRecordingSink& sink(const ElementInput& input) {
+        return static_cast<ChannelRecordingSink&>(*input.Sink);
     }
 
     void rebuild() {
@@ -136,7 +136,7 @@ protected:
 
     TTerminal m_terminal;
     // deques keep addresses stable as inputs are added
-    std::deque<RecordingSink> m_sinks;
+    std::deque<ChannelRecordingSink> m_sinks;
     std::deque<ElementInput> m_inputs;
 };
 

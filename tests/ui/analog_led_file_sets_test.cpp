@@ -12,13 +12,6 @@
 namespace gaugix::testing {
 namespace {
 
-std::string lines(std::initializer_list<const char*> texts) {
-    std::string out;
-    for (const char* text : texts)
-        out += std::string(text) + "\r\n";
-    return out;
-}
-
 class AnalogLedFileSetsTest : public InstrumentFixture {
 protected:
     TGXAnalogDisp* MakeTank() {
@@ -174,15 +167,6 @@ TEST_P(SeparatorTest, ProjectSavesLoadsAndSavesByteIdentical) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, SeparatorTest, ::testing::Values(',', '.'));
-
-// Every key's text, the position left out (a copy lands at 0,0).
-std::vector<std::string> keyTexts(const TGXElement& element) {
-    std::vector<std::string> texts;
-    for (const auto& entry : element.FileSet->Entries)
-        if (entry->Key != "position")
-            texts.push_back(entry->Key + " " + entry->FormatValue(element));
-    return texts;
-}
 
 TEST_F(AnalogLedFileSetsTest, CloneCopiesEveryKeyAndLandsAtTheOrigin) {
     TGXAnalogDisp* tank = MakeTank();

@@ -38,13 +38,6 @@ protected:
     }
 };
 
-std::string lines(std::initializer_list<const char*> texts) {
-    std::string out;
-    for (const char* text : texts)
-        out += std::string(text) + "\r\n";
-    return out;
-}
-
 // --- push button -------------------------------------------------------------
 
 TEST_F(InputInstrumentsTest, NewPushButtonIsDarkGreyAroundAButtonCaptionedStart) {
@@ -343,7 +336,7 @@ TEST_F(InputInstrumentsTest, StringSendWhileNotConnectedShowsYellowAndKeepsTheTe
 // --- property listings -------------------------------------------------------
 
 // Kind and captions of a row, e.g. "TEEEZeichenUAuswahl Name|Zeigen".
-std::string describe(TEEEintrag* entry) {
+std::string describeWithChoices(TEEEintrag* entry) {
     std::string kind = entry->metaObject()->className();
     kind = kind.substr(kind.rfind(':') + 1);
     std::string captions;
@@ -367,7 +360,7 @@ std::vector<std::string> rowsOf(int kind) {
     std::vector<std::string> rows;
     if (TEEListing* listing = TPropertyEditor::Listing(kind))
         for (TEEEintrag* entry : listing->Entries)
-            rows.push_back(describe(entry));
+            rows.push_back(describeWithChoices(entry));
     return rows;
 }
 

@@ -12,13 +12,6 @@ namespace {
 
 class InstrumentFileSetsTest : public InstrumentFixture {};
 
-std::string lines(std::initializer_list<const char*> texts) {
-    std::string out;
-    for (const char* text : texts)
-        out += std::string(text) + "\r\n";
-    return out;
-}
-
 const std::string kDrehzahl = lines({
     "GXNUMERICDISP",
     "denom \"Drehzahl\"",
@@ -109,15 +102,6 @@ TEST_F(InstrumentFileSetsTest, ProjectWithBothKindsSavesLoadsAndSavesByteIdentic
     ASSERT_NE(loadedLabel, nullptr);
     EXPECT_EQ(loadedLabel->TextLabel()->text(), "leer"); // the received text is not saved
     EXPECT_EQ(loadedLabel->TextLabel()->geometry(), QRect(0, 0, 260, 70));
-}
-
-// Every key's text of both objects, the position left out (a copy lands at 0,0).
-std::vector<std::string> keyTexts(const TGXElement& element) {
-    std::vector<std::string> texts;
-    for (const auto& entry : element.FileSet->Entries)
-        if (entry->Key != "position")
-            texts.push_back(entry->Key + " " + entry->FormatValue(element));
-    return texts;
 }
 
 TEST_F(InstrumentFileSetsTest, CloneCopiesEveryKeyAndLandsAtTheOrigin) {

@@ -5,26 +5,40 @@
 
 #include "elements/element_context.h"
 #include "elements/element_list.h"
+#include "elements/gx_element.h"
 #include "instruments/instrument_kinds.h"
 #include "project/file_load.h"
 #include "project/font_record.h"
+#include "properties/ee_eintrag.h"
 #include "properties/property_dialogs.h"
 #include "properties/property_editor.h"
 #include "properties/property_form.h"
 #include "protocol/terminal.h"
 #include "text/number_text.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace gaugix::testing {
+
+// The lines of a project file, each ended by CR LF as the program writes them.
+inline std::string lines(std::initializer_list<const char*> texts) {
+    std::string out;
+    for (const char* text : texts)
+        out += std::string(text) + "\r\n";
+    return out;
+}
 
 class InstrumentFixture : public ::testing::Test {
 protected:
@@ -98,5 +112,32 @@ private:
     std::unique_ptr<QWidget> m_window;
     std::function<void(const QString&)> m_showMessage;
 };
+
+// Kind and captions of a property row, e.g. "TEEEZeichenUAuswahl Name|Zeigen".
+inline std::string describe(TEEEintrag* entry) {
+    std::string kind = entry->metaObject()->className();
+    kind = kind.substr(kind.rfind(':') + 1);
+    std::string captions;
+    for (QObject* child : entry->children()) {
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(child))
+            text = label->text();
+        else if (auto* box = qobject_cast<QCheckBox*>(child))
+            text = box->text();
+        else
+            continue;
+        captions += (captions.empty() ? "" : "|") + text.toStdString();
+    }
+    return captions.empty() ? kind : kind + " " + captions;
+}
+
+// Every key's text of an instrument, the position left out (a copy lands at 0,0).
+inline std::vector<std::string> keyTexts(const TGXElement& element) {
+    std::vector<std::string> texts;
+    for (const auto& entry : element.FileSet->Entries)
+        if (entry->Key != "position")
+            texts.push_back(entry->Key + " " + entry->FormatValue(element));
+    return texts;
+}
 
 } // namespace gaugix::testing

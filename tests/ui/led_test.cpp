@@ -158,24 +158,6 @@ TEST_F(LedTest, CaptionShowsNameAndInputInGrey) {
     EXPECT_EQ(led->CaptionLabel()->geometry(), QRect(10, 10, 30, 30));
 }
 
-// Kind and captions of a row, e.g. "TEEEFarbe Leuchtfarbe (=2)".
-std::string describe(TEEEintrag* entry) {
-    std::string kind = entry->metaObject()->className();
-    kind = kind.substr(kind.rfind(':') + 1);
-    std::string captions;
-    for (QObject* child : entry->children()) {
-        QString text;
-        if (auto* label = qobject_cast<QLabel*>(child))
-            text = label->text();
-        else if (auto* box = qobject_cast<QCheckBox*>(child))
-            text = box->text();
-        else
-            continue;
-        captions += (captions.empty() ? "" : "|") + text.toStdString();
-    }
-    return captions.empty() ? kind : kind + " " + captions;
-}
-
 TEST_F(LedTest, ListingHasTheRowsInOrder) {
     TEEListing* listing = TPropertyEditor::Listing(kLed);
     ASSERT_NE(listing, nullptr);

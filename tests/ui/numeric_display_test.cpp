@@ -228,24 +228,6 @@ TEST_F(NumericDisplayTest, FontGoesToBothLabelsAndRelayouts) {
     EXPECT_EQ(display->ValueLabel()->height(), 50 - 2 * display->GetFrameWidth());
 }
 
-// Kind and captions of a row, e.g. "TEEEZeichenUAuswahl Name|Zeigen".
-std::string describe(TEEEintrag* entry) {
-    std::string kind = entry->metaObject()->className();
-    kind = kind.substr(kind.rfind(':') + 1);
-    std::string captions;
-    for (QObject* child : entry->children()) {
-        QString text;
-        if (auto* label = qobject_cast<QLabel*>(child))
-            text = label->text();
-        else if (auto* box = qobject_cast<QCheckBox*>(child))
-            text = box->text();
-        else
-            continue;
-        captions += (captions.empty() ? "" : "|") + text.toStdString();
-    }
-    return captions.empty() ? kind : kind + " " + captions;
-}
-
 TEST_F(NumericDisplayTest, ListingHasTheRowsInOrder) {
     TEEListing* listing = TPropertyEditor::Listing(kNumericDisplay);
     ASSERT_NE(listing, nullptr);

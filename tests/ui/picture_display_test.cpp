@@ -26,7 +26,7 @@
 namespace gaugix::testing {
 namespace {
 
-const QColor kRed(255, 0, 0);
+const QColor kPureRed(255, 0, 0);
 const QColor kGreen(0, 255, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kGrey(0x80, 0x80, 0x80);
@@ -38,7 +38,7 @@ bool near(const QColor& a, const QColor& b, int tolerance = 24) {
            std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
-std::string describe(const QColor& color) {
+std::string describeColor(const QColor& color) {
     return color.name().toStdString();
 }
 
@@ -135,11 +135,11 @@ TEST_F(PictureDisplayTest, LoadsPngBmpAndJpegByBareNameFromTheProjectDirectory) 
         EXPECT_EQ(picture->Image(1)->PictureSize(), QSize(400, 100));
         EXPECT_EQ(picture->size(), QSize(200, 59));
         EXPECT_EQ(picture->InnerPanel()->geometry(), QRect(6, 6, 188, 47));
-        EXPECT_TRUE(near(pixel(10, 10), kBlue)) << describe(pixel(10, 10));
-        EXPECT_TRUE(near(pixel(190, 50), kBlue)) << describe(pixel(190, 50));
+        EXPECT_TRUE(near(pixel(10, 10), kBlue)) << describeColor(pixel(10, 10));
+        EXPECT_TRUE(near(pixel(190, 50), kBlue)) << describeColor(pixel(190, 50));
     }
     // A name with a directory part is read as it stands.
-    makePicture("absolut.png", 100, 100, kRed);
+    makePicture("absolut.png", 100, 100, kPureRed);
     picture->SetPicFile(1, dir + "absolut.png");
     EXPECT_TRUE(picture->Image(1)->HasPicture());
     EXPECT_EQ(picture->PicturePath("a.png"), dir + "a.png");
@@ -154,7 +154,7 @@ TEST_F(PictureDisplayTest, MissingOrUnreadableFilesLeaveThePictureEmptyAndKeepTh
     {
         // The first bytes of a real PNG, cut off.
         QImage image(50, 50, QImage::Format_RGB32);
-        image.fill(kRed);
+        image.fill(kPureRed);
         image.save(QString::fromStdString(dir + "ganz.png"));
         std::filesystem::copy_file(dir + "ganz.png", dir + "halb.png");
         std::filesystem::resize_file(dir + "halb.png", 60);
@@ -179,11 +179,11 @@ TEST_F(PictureDisplayTest, MissingOrUnreadableFilesLeaveThePictureEmptyAndKeepTh
 // up what lies between, and 0 hides the instrument.
 TEST_F(PictureDisplayTest, ValueSelectsThePictureAndZeroHides) {
     picture->SetPicQty(3);
-    picture->SetPicFile(1, makePicture("1.png", 100, 100, kRed));
+    picture->SetPicFile(1, makePicture("1.png", 100, 100, kPureRed));
     picture->SetPicFile(2, makePicture("2.png", 100, 100, kGreen));
     picture->SetPicFile(3, makePicture("3.png", 100, 100, kBlue));
     ASSERT_EQ(picture->size(), QSize(200, 200));
-    const QColor colors[] = {QColor(), kRed, kGreen, kBlue};
+    const QColor colors[] = {QColor(), kPureRed, kGreen, kBlue};
     const struct {
         double value;
         int selected; // 0: hidden
@@ -216,16 +216,16 @@ TEST_F(PictureDisplayTest, ValueSelectsThePictureAndZeroHides) {
 TEST_F(PictureDisplayTest, SelectedPictureFitsTheCurrentSize) {
     picture->SetViewMode(1);
     picture->SetPicQty(2);
-    picture->SetPicFile(1, makePicture("1.png", 50, 50, kRed));
+    picture->SetPicFile(1, makePicture("1.png", 50, 50, kPureRed));
     picture->SetPicFile(2, makePicture("2.png", 50, 50, kGreen));
-    EXPECT_EQ(pixel(190, 190), kRed); // drawn at 188 x 188 once
+    EXPECT_EQ(pixel(190, 190), kPureRed); // drawn at 188 x 188 once
     picture->SetWidthChecked(300);
     picture->SetHeightChecked(100);
     select(2);
     EXPECT_EQ(picture->Image(2)->geometry(), QRect(0, 0, 288, 88));
     EXPECT_EQ(pixel(290, 90), kGreen);
     select(1);
-    EXPECT_EQ(pixel(290, 90), kRed); // and now at 288 x 88
+    EXPECT_EQ(pixel(290, 90), kPureRed); // and now at 288 x 88
 }
 
 TEST_F(PictureDisplayTest, ViewModesAdaptTheSizeAndPlaceThePicture) {
@@ -259,12 +259,12 @@ TEST_F(PictureDisplayTest, ViewModesAdaptTheSizeAndPlaceThePicture) {
         picture->SetViewMode(c.mode);
         const std::string name = "modus" + std::to_string(c.mode) + ".png";
         picture->SetPicFile(
-            1, makePicture(name, c.pictureSize.width(), c.pictureSize.height(), kBlue, kRed));
+            1, makePicture(name, c.pictureSize.width(), c.pictureSize.height(), kBlue, kPureRed));
         EXPECT_EQ(picture->size(), c.instrument);
         EXPECT_EQ(picture->Image(1)->geometry(), c.image);
         // Only fit cuts the picture: its red left quarter covers the panel.
         const QColor painted = pixel(c.painted.x(), c.painted.y());
-        EXPECT_EQ(painted, c.mode == 0 ? kRed : kBlue) << describe(painted);
+        EXPECT_EQ(painted, c.mode == 0 ? kPureRed : kBlue) << describeColor(painted);
     }
 }
 
@@ -304,7 +304,7 @@ TEST_F(PictureDisplayTest, InitialValueZeroHidesOnlyOutsideEditing) {
     picture = TGXPicture::CreateOnCanvas(context);
     editPanel.SetEditMode(true);
     picture->SetPicQty(2);
-    picture->SetPicFile(1, makePicture("1.png", 100, 100, kRed));
+    picture->SetPicFile(1, makePicture("1.png", 100, 100, kPureRed));
     picture->SetPicFile(2, makePicture("2.png", 100, 100, kGreen));
     select(2);
     ASSERT_EQ(picture->Current(), 2);
@@ -324,7 +324,7 @@ TEST_F(PictureDisplayTest, InitialValueZeroHidesOnlyOutsideEditing) {
     select(1);
     EXPECT_TRUE(picture->isVisible());
     EXPECT_FALSE(picture->EditOnly);
-    EXPECT_EQ(pixel(100, 100), kRed);
+    EXPECT_EQ(pixel(100, 100), kPureRed);
     // "Werte löschen" goes back to the initial value.
     picture->ResetValue();
     EXPECT_FALSE(picture->isVisible());
@@ -356,24 +356,6 @@ TEST_F(PictureDisplayTest, CaptionShowsNameAndInputAsChosen) {
         for (int x = 10; x < 10 + picture->CaptionLabel()->width() && !green; ++x)
             green = near(shown.pixelColor(x, y), kGreen, 60);
     EXPECT_TRUE(green);
-}
-
-// Kind and captions of a row, e.g. "TEEEZeichenUAuswahl Name|Zeigen".
-std::string describe(TEEEintrag* entry) {
-    std::string kind = entry->metaObject()->className();
-    kind = kind.substr(kind.rfind(':') + 1);
-    std::string captions;
-    for (QObject* child : entry->children()) {
-        QString text;
-        if (auto* label = qobject_cast<QLabel*>(child))
-            text = label->text();
-        else if (auto* box = qobject_cast<QCheckBox*>(child))
-            text = box->text();
-        else
-            continue;
-        captions += (captions.empty() ? "" : "|") + text.toStdString();
-    }
-    return captions.empty() ? kind : kind + " " + captions;
 }
 
 TEST_F(PictureDisplayTest, ListingHasTheRowsInOrder) {
@@ -501,7 +483,7 @@ TEST_F(PictureDisplayTest, PictureRowsFollowTheQuantity) {
 }
 
 TEST_F(PictureDisplayTest, SectionIsWrittenInKeyOrderAndReadsBackByteIdentical) {
-    makePicture("eins.png", 400, 100, kRed);
+    makePicture("eins.png", 400, 100, kPureRed);
     makePicture("zwei.bmp", 400, 100, kGreen);
     for (char separator : {',', '.'}) {
         SCOPED_TRACE(separator);
@@ -559,7 +541,7 @@ TEST_F(PictureDisplayTest, SectionIsWrittenInKeyOrderAndReadsBackByteIdentical) 
 }
 
 TEST_F(PictureDisplayTest, AProjectWithInitZeroOpensHidden) {
-    makePicture("eins.png", 100, 100, kRed);
+    makePicture("eins.png", 100, 100, kPureRed);
     Load("GXPICTURE\r\nviewMode orig\r\npicQty 2\r\npicFile1 \"eins.png\"\r\n"
          "picFile2 \"eins.png\"\r\ninit 0\r\n");
     ASSERT_EQ(elements.Elements.size(), 2u);
@@ -570,7 +552,7 @@ TEST_F(PictureDisplayTest, AProjectWithInitZeroOpensHidden) {
     EXPECT_EQ(loaded->size(), QSize(112, 112));
     EXPECT_EQ(loaded->GetPicQty(), 2);
     // Hidden, it still lays itself out and saves its adapted size.
-    loaded->SetPicFile(1, makePicture("klein.png", 50, 40, kRed));
+    loaded->SetPicFile(1, makePicture("klein.png", 50, 40, kPureRed));
     EXPECT_FALSE(loaded->isVisible());
     EXPECT_EQ(loaded->size(), QSize(62, 52));
     EXPECT_EQ(loaded->InnerPanel()->geometry(), QRect(6, 6, 50, 40));
@@ -579,7 +561,7 @@ TEST_F(PictureDisplayTest, AProjectWithInitZeroOpensHidden) {
 
 TEST_F(PictureDisplayTest, CloneCopiesEveryPictureEvenBeyondTheQuantity) {
     picture->SetPicQty(2);
-    picture->SetPicFile(1, makePicture("1.png", 100, 50, kRed));
+    picture->SetPicFile(1, makePicture("1.png", 100, 50, kPureRed));
     picture->SetPicFile(2, makePicture("2.png", 100, 50, kGreen));
     picture->SetPicFile(3, "3.png");
     picture->SetViewMode(4);

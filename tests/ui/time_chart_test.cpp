@@ -287,8 +287,9 @@ TEST_F(TimeChartTest, RecordsTheLatestValueAtEverySampleAndShowsOnlyTheWindow) {
     const PointStore::Range range = points.Visible(xMin, axisX(chart)->max());
     EXPECT_EQ(chart->Panel().Series(0)->count(), static_cast<int>(range.Last - range.First));
     EXPECT_LT(chart->Panel().Series(0)->count(), static_cast<int>(points.Size()));
-    if (chart->Panel().Series(0)->count() > 0)
+    if (chart->Panel().Series(0)->count() > 0) {
         EXPECT_EQ(chart->Panel().Series(0)->at(0).x(), points[range.First].X);
+    }
 
     // Stopped: the time goes on from where it stopped.
     const double lastTime = points[points.Size() - 1].X;

@@ -1,21 +1,9 @@
 #include "device_link.h"
 
+#include "print_commands.h"
+
 #include <cstdio>
 #include <string_view>
-
-namespace {
-
-// Prints each command on a line of its own, at once, so a reader sees it live.
-struct PrintCommands {
-    void Echo(char) {}
-    void Command(std::string_view command) {
-        std::fwrite(command.data(), 1, command.size(), stdout);
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
-    }
-};
-
-} // namespace
 
 bool DeviceLink::OpenUdp(quint16 localPort, const QHostAddress& peer, quint16 peerPort) {
     m_udp = std::make_unique<QUdpSocket>();

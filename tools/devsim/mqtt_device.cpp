@@ -1,5 +1,7 @@
 #include "mqtt_device.h"
 
+#include "print_commands.h"
+
 #include "protocol/command_framer.h"
 
 #include <mosquitto.h>
@@ -10,19 +12,6 @@
 #include <cstring>
 #include <string_view>
 #include <vector>
-
-namespace {
-
-struct PrintCommands {
-    void Echo(char) {}
-    void Command(std::string_view command) {
-        std::fwrite(command.data(), 1, command.size(), stdout);
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
-    }
-};
-
-} // namespace
 
 MqttDevice::~MqttDevice() {
     if (m_client == nullptr)

@@ -7,7 +7,7 @@
 namespace gaugix {
 
 namespace {
-constexpr double kPixelLimit = 1e6;
+constexpr double kGaugePixelLimit = 1e6;
 
 void fill(GaugeCanvas& canvas, const GaugeBar& bar, GaugeStroke stroke) {
     // A control too low for a stroke's insets shows no stroke at all.
@@ -19,7 +19,7 @@ void fill(GaugeCanvas& canvas, const GaugeBar& bar, GaugeStroke stroke) {
 int RoundHalfEven(double value) {
     if (std::isnan(value))
         return 0;
-    value = std::clamp(value, -kPixelLimit, kPixelLimit);
+    value = std::clamp(value, -kGaugePixelLimit, kGaugePixelLimit);
     // Not std::lround, which rounds ties away from zero.
     const double down = std::floor(value);
     const double rest = value - down;

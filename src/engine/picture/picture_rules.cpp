@@ -7,10 +7,10 @@ namespace gaugix {
 
 namespace {
 // Far beyond any size a widget takes, far within int.
-constexpr double kPixelLimit = 1e9;
+constexpr double kPicturePixelLimit = 1e9;
 
 int clampToPixels(long long value) {
-    const auto limit = static_cast<long long>(kPixelLimit);
+    const auto limit = static_cast<long long>(kPicturePixelLimit);
     return static_cast<int>(std::clamp(value, -limit, limit));
 }
 } // namespace
@@ -18,10 +18,10 @@ int clampToPixels(long long value) {
 int RoundToPixels(double value) {
     if (std::isnan(value))
         return 0;
-    if (value > kPixelLimit)
-        value = kPixelLimit;
-    else if (value < -kPixelLimit)
-        value = -kPixelLimit;
+    if (value > kPicturePixelLimit)
+        value = kPicturePixelLimit;
+    else if (value < -kPicturePixelLimit)
+        value = -kPicturePixelLimit;
     return static_cast<int>(std::nearbyint(value));
 }
 

@@ -8,7 +8,7 @@
 namespace gaugix {
 
 namespace {
-bool isDigit(char c) {
+bool isPlainDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
@@ -17,7 +17,7 @@ std::string_view digitsAt(std::string_view text, std::size_t start) {
     if (start >= text.size())
         return {};
     std::size_t end = start;
-    while (end < text.size() && isDigit(text[end]))
+    while (end < text.size() && isPlainDigit(text[end]))
         ++end;
     return text.substr(start, end - start);
 }
