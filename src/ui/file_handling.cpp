@@ -9,6 +9,7 @@
 #include "properties/property_editor.h"
 #include "recent_projects.h"
 #include "run_sheet.h"
+#include "scrolled_widget_show.h"
 #include "tab_bar.h"
 #include "undo_history.h"
 
@@ -72,10 +73,14 @@ QWidget* TFileHandling::canvas() const {
     return m_form.RunSheet != nullptr ? m_form.RunSheet->Canvas() : nullptr;
 }
 
+void TFileHandling::showCanvas() {
+    if (m_form.RunSheet != nullptr)
+        ShowScrolledWidget(*m_form.RunSheet->ScrollBox());
+}
+
 void TFileHandling::NewProject() {
     clearProject();
-    if (QWidget* shown = canvas())
-        shown->show();
+    showCanvas();
     selectEditPage();
     clearHistory();
 }
@@ -87,7 +92,8 @@ void TFileHandling::clearProject() {
     TPropertyEditor::HidePanel();
     // Instruments go and come on a hidden canvas: on a visible one Qt works out
     // every sibling's overlap again for each instrument, which makes a large
-    // project take quadratic time. The caller shows the canvas once at the end.
+    // project take quadratic time. The caller shows the canvas once at the end
+    // (showCanvas).
     if (QWidget* hidden = canvas())
         hidden->hide();
     if (m_form.InterfaceSheet != nullptr)
@@ -112,8 +118,7 @@ void TFileHandling::OpenProjectFile(const QString& fileName) {
     const TFileLoad::LoadResult result = m_context.FileLoad.Load();
     if (m_form.InterfaceSheet != nullptr)
         m_form.InterfaceSheet->RefreshCaptions();
-    if (QWidget* shown = canvas())
-        shown->show();
+    showCanvas();
     if (result != TFileLoad::LoadResult::Loaded) {
         // The project stays empty and unnamed: a save must not overwrite a file
         // that could not be read.
