@@ -3,13 +3,13 @@
 #include "app_context.h"
 #include "elements/edit_panel.h"
 #include "elements/gx_element.h"
+#include "elements/show_in_view.h"
 #include "instruments/instrument_kinds.h"
 #include "interface_sheet.h"
 #include "main_form.h"
 #include "properties/property_editor.h"
 #include "recent_projects.h"
 #include "run_sheet.h"
-#include "scrolled_widget_show.h"
 #include "tab_bar.h"
 #include "undo_history.h"
 
@@ -74,8 +74,8 @@ QWidget* TFileHandling::canvas() const {
 }
 
 void TFileHandling::showCanvas() {
-    if (m_form.RunSheet != nullptr)
-        ShowScrolledWidget(*m_form.RunSheet->ScrollBox());
+    if (QWidget* shown = canvas())
+        ShowInView(*shown, *shown);
 }
 
 void TFileHandling::NewProject() {
