@@ -118,7 +118,12 @@ void TFileHandling::OpenProjectFile(const QString& fileName) {
     const TFileLoad::LoadResult result = m_context.FileLoad.Load();
     if (m_form.InterfaceSheet != nullptr)
         m_form.InterfaceSheet->RefreshCaptions();
+    // The edit page is chosen while the canvas is still hidden: its colour reaches
+    // every instrument, and on a shown canvas each would ask for a repaint alone.
+    selectEditPage();
     showCanvas();
+    if (QWidget* shown = canvas())
+        shown->setFocus(); // as choosing the edit page does
     if (result != TFileLoad::LoadResult::Loaded) {
         // The project stays empty and unnamed: a save must not overwrite a file
         // that could not be read.
@@ -129,7 +134,6 @@ void TFileHandling::OpenProjectFile(const QString& fileName) {
     } else if (m_remembersProjects) {
         RecentProjects::Add(fileName);
     }
-    selectEditPage();
     clearHistory();
 }
 

@@ -130,6 +130,29 @@ private:
     QScrollArea& m_scrollBox;
 };
 
+// Counts the palette changes reaching shown widgets on the canvas: each makes its
+// widget ask for a repaint of its own.
+class ShownPaletteChangeCounter : public QObject {
+public:
+    explicit ShownPaletteChangeCounter(QWidget& canvas) : m_canvas(canvas) {
+        qApp->installEventFilter(this);
+    }
+    ~ShownPaletteChangeCounter() override { qApp->removeEventFilter(this); }
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() == QEvent::PaletteChange && receiver->isWidgetType() &&
+            m_canvas.isAncestorOf(static_cast<QWidget*>(receiver)) &&
+            static_cast<QWidget*>(receiver)->isVisible())
+            ++Count;
+        return false;
+    }
+
+private:
+    QWidget& m_canvas;
+};
+
 struct OpenWay {
     const char* name;
     void (OpenShownTest::*open)(const QString&);
@@ -202,16 +225,18 @@ void expectOnScreenAsDrawn(QWidget& form, QWidget& canvas, const QRect& area) {
 
 // The canvas is shown so that only what is in view asks to be repainted (Qt compares
 // every widget asking with all its siblings, which for thousands of instruments
-// took seconds); what is in view and what scrolls into view later are on screen as
-// drawn.
+// took seconds), also when opened from the run page; what is in view and what
+// scrolls into view later are on screen as drawn.
 TEST_P(OpenWays, OnlyWhatIsInViewAsksForARepaintYetScrollingShowsTheRest) {
     markSomethingBefore();
     UnseenRepaintCounter counter(*form->RunSheet->ScrollBox());
+    ShownPaletteChangeCounter paletteChanges(*canvas()); // the edit page's colour
     (this->*GetParam().open)(file);
     QApplication::processEvents();
 
     ASSERT_EQ(Elements().size(), std::size(kPlaced));
     EXPECT_EQ(counter.Count, 0);
+    EXPECT_EQ(paletteChanges.Count, 0);
     const QRect near = kPlaced[0].bounds;
     expectOnScreenAsDrawn(*form, *canvas(), near.adjusted(-4, -4, 4, 4));
 
