@@ -8,6 +8,7 @@
 #include "gx_element.h"
 #include "mark_frame.h"
 #include "resize_handles.h"
+#include "show_in_view.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -84,7 +85,7 @@ void TEditPanel::SetEditMode(bool on) {
     m_editMode = on;
     if (on) {
         setGeometry(m_canvas->rect());
-        show();
+        ShowInView(*this, *m_canvas); // with an overlay for every instrument
         raiseLayers();
     } else {
         hide();

@@ -3,6 +3,7 @@
 #include "app_context.h"
 #include "elements/edit_panel.h"
 #include "elements/gx_element.h"
+#include "elements/show_in_view.h"
 #include "instruments/instrument_kinds.h"
 #include "interface_sheet.h"
 #include "main_form.h"
@@ -72,10 +73,14 @@ QWidget* TFileHandling::canvas() const {
     return m_form.RunSheet != nullptr ? m_form.RunSheet->Canvas() : nullptr;
 }
 
+void TFileHandling::showCanvas() {
+    if (QWidget* shown = canvas())
+        ShowInView(*shown, *shown);
+}
+
 void TFileHandling::NewProject() {
     clearProject();
-    if (QWidget* shown = canvas())
-        shown->show();
+    showCanvas();
     selectEditPage();
     clearHistory();
 }
@@ -87,7 +92,8 @@ void TFileHandling::clearProject() {
     TPropertyEditor::HidePanel();
     // Instruments go and come on a hidden canvas: on a visible one Qt works out
     // every sibling's overlap again for each instrument, which makes a large
-    // project take quadratic time. The caller shows the canvas once at the end.
+    // project take quadratic time. The caller shows the canvas once at the end
+    // (showCanvas).
     if (QWidget* hidden = canvas())
         hidden->hide();
     if (m_form.InterfaceSheet != nullptr)
@@ -112,8 +118,12 @@ void TFileHandling::OpenProjectFile(const QString& fileName) {
     const TFileLoad::LoadResult result = m_context.FileLoad.Load();
     if (m_form.InterfaceSheet != nullptr)
         m_form.InterfaceSheet->RefreshCaptions();
+    // The edit page is chosen while the canvas is still hidden: its colour reaches
+    // every instrument, and on a shown canvas each would ask for a repaint alone.
+    selectEditPage();
+    showCanvas();
     if (QWidget* shown = canvas())
-        shown->show();
+        shown->setFocus(); // as choosing the edit page does
     if (result != TFileLoad::LoadResult::Loaded) {
         // The project stays empty and unnamed: a save must not overwrite a file
         // that could not be read.
@@ -124,7 +134,6 @@ void TFileHandling::OpenProjectFile(const QString& fileName) {
     } else if (m_remembersProjects) {
         RecentProjects::Add(fileName);
     }
-    selectEditPage();
     clearHistory();
 }
 

@@ -72,6 +72,9 @@ public:
 
 private:
     QWidget* canvas() const;
+    // Shows the canvas so that its first paint costs time in proportion to what is
+    // in view, not to the square of the number of instruments.
+    void showCanvas();
     // Empties the project and leaves the canvas hidden.
     void clearProject();
     void saveProject();

@@ -3,6 +3,7 @@
 #include "app_context.h"
 #include "console_sheet.h"
 #include "elements/edit_panel.h"
+#include "elements/show_in_view.h"
 #include "interface_sheet.h"
 #include "main_form.h"
 #include "properties/property_editor.h"
@@ -57,7 +58,9 @@ void TSheetSelect::showOnly(QWidget* sheet) {
           static_cast<QWidget*>(m_form.TerminalSheet), static_cast<QWidget*>(m_form.ConsoleSheet)})
         if (other != nullptr && other != sheet)
             other->hide();
-    if (sheet != nullptr)
+    if (sheet == m_form.RunSheet && sheet != nullptr)
+        ShowInView(*sheet, *m_form.RunSheet->Canvas()); // with every instrument
+    else if (sheet != nullptr)
         sheet->show();
 }
 

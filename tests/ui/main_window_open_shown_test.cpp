@@ -13,6 +13,8 @@
 
 #include <QFile>
 #include <QImage>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryDir>
 
 #include <string>
@@ -100,6 +102,57 @@ public:
     void openAsCommandLine(const QString& path) { form->FileHandling->OpenProjectFile(path); }
 };
 
+// Counts the repaint requests Qt hands to widgets on the canvas that lie wholly
+// outside the part of it in view.
+class UnseenRepaintCounter : public QObject {
+public:
+    explicit UnseenRepaintCounter(QScrollArea& scrollBox) : m_scrollBox(scrollBox) {
+        qApp->installEventFilter(this);
+    }
+    ~UnseenRepaintCounter() override { qApp->removeEventFilter(this); }
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        QWidget* canvas = m_scrollBox.widget();
+        if (event->type() != QEvent::UpdateLater || !receiver->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(receiver);
+        if (!canvas->isAncestorOf(widget))
+            return false;
+        const QRect inView(-canvas->pos(), m_scrollBox.viewport()->size());
+        if (!QRect(widget->mapTo(canvas, QPoint(0, 0)), widget->size()).intersects(inView))
+            ++Count;
+        return false;
+    }
+
+private:
+    QScrollArea& m_scrollBox;
+};
+
+// Counts the palette changes reaching shown widgets on the canvas: each makes its
+// widget ask for a repaint of its own.
+class ShownPaletteChangeCounter : public QObject {
+public:
+    explicit ShownPaletteChangeCounter(QWidget& canvas) : m_canvas(canvas) {
+        qApp->installEventFilter(this);
+    }
+    ~ShownPaletteChangeCounter() override { qApp->removeEventFilter(this); }
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() == QEvent::PaletteChange && receiver->isWidgetType() &&
+            m_canvas.isAncestorOf(static_cast<QWidget*>(receiver)) &&
+            static_cast<QWidget*>(receiver)->isVisible())
+            ++Count;
+        return false;
+    }
+
+private:
+    QWidget& m_canvas;
+};
+
 struct OpenWay {
     const char* name;
     void (OpenShownTest::*open)(const QString&);
@@ -155,6 +208,61 @@ TEST_P(OpenWays, EveryInstrumentIsShownAndDrawnUnderItsOverlayWithNothingMarked)
     EXPECT_EQ(panel()->Marked().size(), 1u);
     EXPECT_EQ(visibleMarkFrames(), 1);
     EXPECT_TRUE(propertiesShow(label));
+}
+
+// What the window shows on screen (its backing store) in the canvas rectangle
+// `area`, against the canvas drawn afresh.
+void expectOnScreenAsDrawn(QWidget& form, QWidget& canvas, const QRect& area) {
+    const QImage screen = form.screen()->grabWindow(form.winId()).toImage();
+    const QImage drawn = canvas.grab(area).toImage();
+    const QPoint origin = canvas.mapTo(&form, area.topLeft());
+    int differing = 0;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            differing += screen.pixel(origin.x() + x, origin.y() + y) != drawn.pixel(x, y);
+    EXPECT_EQ(differing, 0) << "pixels on screen unlike the instrument drawn afresh";
+}
+
+// The canvas is shown so that only what is in view asks to be repainted (Qt compares
+// every widget asking with all its siblings, which for thousands of instruments
+// took seconds), also when opened from the run page; what is in view and what
+// scrolls into view later are on screen as drawn.
+TEST_P(OpenWays, OnlyWhatIsInViewAsksForARepaintYetScrollingShowsTheRest) {
+    markSomethingBefore();
+    UnseenRepaintCounter counter(*form->RunSheet->ScrollBox());
+    ShownPaletteChangeCounter paletteChanges(*canvas()); // the edit page's colour
+    (this->*GetParam().open)(file);
+    QApplication::processEvents();
+
+    ASSERT_EQ(Elements().size(), std::size(kPlaced));
+    EXPECT_EQ(counter.Count, 0);
+    EXPECT_EQ(paletteChanges.Count, 0);
+    const QRect near = kPlaced[0].bounds;
+    expectOnScreenAsDrawn(*form, *canvas(), near.adjusted(-4, -4, 4, 4));
+
+    const QRect far = kPlaced[2].bounds;
+    form->RunSheet->Reveal(far);
+    QApplication::processEvents();
+    expectOnScreenAsDrawn(*form, *canvas(), far.adjusted(-4, -4, 0, 0)); // the canvas ends there
+}
+
+// Coming back to the instruments from another page shows the canvas or the edit
+// panel with all their widgets again, the same way.
+TEST_F(OpenShownTest, PageSwitchesAskNoRepaintOfWhatIsOutOfView) {
+    openAsCommandLine(file);
+    QApplication::processEvents();
+    ASSERT_EQ(Elements().size(), std::size(kPlaced));
+    UnseenRepaintCounter counter(*form->RunSheet->ScrollBox());
+    const QRect near = kPlaced[0].bounds.adjusted(-4, -4, 4, 4);
+    for (int page : {TSheetSelect::PageRun, TSheetSelect::PageConsole, TSheetSelect::PageEdit,
+                     TSheetSelect::PageInterface, TSheetSelect::PageRun, TSheetSelect::PageEdit}) {
+        SCOPED_TRACE(page);
+        SelectPage(page);
+        QApplication::processEvents();
+        if (page == TSheetSelect::PageRun || page == TSheetSelect::PageEdit)
+            expectOnScreenAsDrawn(*form, *canvas(), near);
+    }
+    EXPECT_EQ(counter.Count, 0);
 }
 
 TEST_P(OpenWays, AFileThatCannotBeReadLeavesAnEmptyVisibleCanvas) {
