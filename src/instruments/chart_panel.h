@@ -27,6 +27,8 @@ class QWidget;
 
 namespace gaugix {
 
+class ThinnedCurvesItem;
+
 class ChartPanel {
 public:
     static constexpr uint32_t kAreaColor = 0xF0F0F0; // around the plot
@@ -70,7 +72,8 @@ public:
     // A moving axis would lay out the old points once more, so the curves are
     // emptied first: each is laid out once.
     void ShowExtentAndPoints(const ChartAxes& axes, const ChartRecording& recording);
-    // Points the chart holds for the curve (the visible ones and one each side).
+    // Points the chart holds for the curve (the visible ones and one each side), in
+    // its series or, thinned, in the item that draws thinned curves.
     int ShownPointCount(int curve) const;
     // Pixel columns of the plot area (the view's width before the first layout).
     int PlotColumns() const;
@@ -97,6 +100,7 @@ private:
     int m_columnsShown = 0;
     QMetaObject::Connection m_plotAreaWatch;
     PointDecimator m_decimator;
+    ThinnedCurvesItem* m_thinned = nullptr; // owned by the chart
     QList<QPointF> m_shown; // reused, so a flush allocates only when the plot widens
 };
 
