@@ -65,13 +65,14 @@ void ThinnedCurveRaster::Draw(const std::vector<ChartPoint>& points, const Mappi
     if (points.size() == 1)
         addSegment(toX(points[0]), toY(points[0]), toX(points[0]), toY(points[0]));
 
+    const auto stride = static_cast<std::ptrdiff_t>(pixels.Stride);
     for (int x = 0; x < m_width; ++x) {
         const int top = m_top[static_cast<std::size_t>(x)];
         const int bottom = m_bottom[static_cast<std::size_t>(x)];
         if (top > bottom)
             continue; // the line does not pass here
-        uint32_t* pixel = pixels.Bits + static_cast<std::ptrdiff_t>(top) * pixels.Stride + x;
-        for (int y = top; y <= bottom; ++y, pixel += pixels.Stride)
+        uint32_t* pixel = pixels.Bits + static_cast<std::ptrdiff_t>(top) * stride + x;
+        for (int count = bottom - top + 1; count > 0; --count, pixel += stride)
             *pixel = color;
     }
 
