@@ -2,8 +2,9 @@
 // division counts, the colours, and one line series per curve. The chart holds only
 // the points of the shown window (and one on each side), and of a window with two
 // or more points per pixel column only each column's first, lowest, highest and
-// last; every recorded point stays in the recording's point store, so drawing costs
-// the same however long the recording runs and however long the window is.
+// last, which `ThinnedCurvesItem` draws in place of the series; every recorded point
+// stays in the recording's point store, so drawing costs the same however long the
+// recording runs and however long the window is.
 #pragma once
 
 #include "chart/chart_axes.h"
@@ -65,7 +66,8 @@ public:
     // The curve shows the stored points of the extent's time window: one replace.
     void ShowPoints(int curve, const PointStore& points, const ChartAxes& axes);
     // The curve shows the stored points of any stretch of time t0..t1, thinned for
-    // the plot's width as above: one replace. The store must outlive the panel or
+    // the plot's width as above: one replace, or the thinned points to the item
+    // drawing them and an emptied series. The store must outlive the panel or
     // the next call, since a change of the plot's width hands the stretch anew.
     void ShowPoints(int curve, const PointStore& points, double t0, double t1);
     // The axes show the extent and every curve of the recording its points there.
