@@ -72,10 +72,11 @@ ChartPanel::ChartPanel(QWidget* parent, const std::vector<uint32_t>& curveColors
         SetCurveColor(static_cast<int>(i), m_curveColors[i]);
     }
 
+    // The item lives as long as the chart, which may outlive this panel.
     m_thinned = new ThinnedCurvesItem(m_chart, m_axisX, m_axisY, m_series);
     for (QLineSeries* series : m_series)
         QObject::connect(series, &QLineSeries::visibleChanged, m_chart,
-                         [this] { m_thinned->update(); });
+                         [item = m_thinned] { item->update(); });
 
     m_view = new QChartView(m_chart, parent);
     m_view->setFrameShape(QFrame::NoFrame);
@@ -85,7 +86,7 @@ ChartPanel::ChartPanel(QWidget* parent, const std::vector<uint32_t>& curveColors
 
     m_curvesShown.resize(m_series.size());
     QObject::connect(m_chart, &QChart::plotAreaChanged, m_chart,
-                     [this] { m_thinned->PlotAreaChanged(); });
+                     [item = m_thinned] { item->PlotAreaChanged(); });
     // Queued: the plot area changes while the chart lays itself out.
     m_plotAreaWatch = QObject::connect(
         m_chart, &QChart::plotAreaChanged, m_chart, [this] { plotAreaChanged(); },
