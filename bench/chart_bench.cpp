@@ -14,7 +14,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -27,8 +29,8 @@ const std::vector<uint32_t> kCurveColors = {0x1C46F0, 0x926221, 0x0F8815, 0x4E34
 
 // A chart of the time charts' make whose window of `windowS` seconds is full.
 struct RecordedChart {
-    RecordedChart(int curves, int64_t windowS)
-        : curves(curves), window(static_cast<double>(windowS)),
+    RecordedChart(int curves, int64_t windowS, bool sine)
+        : curves(curves), sine(sine), window(static_cast<double>(windowS)),
           panel(&host, std::vector<uint32_t>(kCurveColors.begin(), kCurveColors.begin() + curves)),
           recording(curves) {
         host.resize(600, 400);
@@ -44,12 +46,15 @@ struct RecordedChart {
         windowTo(end());
         QApplication::processEvents();
     }
-    // A saw tooth per curve, each curve shifted, so every column has a real span.
+    // A saw tooth per curve, each curve shifted, so every column has a real span; or
+    // the simulator's sine (period 5 s), each curve a phase of its own.
     void take() {
         ++taken;
         ChartRecording::Values values{};
+        const double seconds = static_cast<double>(taken * kPeriodMs) / 1000.0;
         for (int n = 0; n < curves; ++n)
-            values[n] = static_cast<double>((taken + 250 * n) % 1000) / 100.0;
+            values[n] = sine ? 5.0 + 4.5 * std::sin(2.0 * std::numbers::pi * seconds / 5.0 + n)
+                             : static_cast<double>((taken + 250 * n) % 1000) / 100.0;
         recording.TakeSample(taken * kPeriodMs, values);
     }
     double end() const { return static_cast<double>(taken * kPeriodMs) / 1000.0; }
@@ -65,6 +70,7 @@ struct RecordedChart {
     }
 
     int curves;
+    bool sine;
     double window;
     QWidget host;
     ChartPanel panel;
@@ -77,10 +83,11 @@ struct RecordedChart {
 // application does.
 std::unique_ptr<RecordedChart> chart;
 
-RecordedChart& chartFor(int curves, int64_t windowS) {
-    if (!chart || chart->curves != curves || chart->window != static_cast<double>(windowS)) {
+RecordedChart& chartFor(int curves, int64_t windowS, bool sine = false) {
+    if (!chart || chart->curves != curves || chart->window != static_cast<double>(windowS) ||
+        chart->sine != sine) {
         chart.reset();
-        chart = std::make_unique<RecordedChart>(curves, windowS);
+        chart = std::make_unique<RecordedChart>(curves, windowS, sine);
     }
     return *chart;
 }
@@ -94,8 +101,8 @@ void setCounters(benchmark::State& state, const RecordedChart& chart) {
 
 // A whole display tick: 100 samples into the store, the window moved along so it
 // stays full, its points into the chart and the repaint that follows.
-void BM_FlushAndRepaint(benchmark::State& state, int curves) {
-    RecordedChart& chart = chartFor(curves, state.range(0));
+void flushAndRepaint(benchmark::State& state, int curves, bool sine) {
+    RecordedChart& chart = chartFor(curves, state.range(0), sine);
     chart.windowTo(chart.end());
     for (auto _ : state) {
         for (int i = 0; i < kSamplesPerTick; ++i)
@@ -105,6 +112,13 @@ void BM_FlushAndRepaint(benchmark::State& state, int curves) {
         chart.paint();
     }
     setCounters(state, chart);
+}
+
+void BM_FlushAndRepaint(benchmark::State& state, int curves) {
+    flushAndRepaint(state, curves, false);
+}
+void BM_FlushAndRepaintSine(benchmark::State& state, int curves) {
+    flushAndRepaint(state, curves, true);
 }
 
 // Drawing the whole chart (axes, grid, curves with their dots) with nothing new.
@@ -176,6 +190,13 @@ int main(int argc, char** argv) {
                 ->Unit(benchmark::kMillisecond);
         }
     }
+    // The same tick with the simulator's signal, as a device would send it.
+    for (const int64_t windowS : {20, 3600, 86400})
+        benchmark::RegisterBenchmark("BM_FlushAndRepaint/four_curves_sine", BM_FlushAndRepaintSine,
+                                     4)
+            ->ArgName("window_s")
+            ->Arg(windowS)
+            ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     chart.reset();

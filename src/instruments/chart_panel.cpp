@@ -1,6 +1,7 @@
 #include "chart_panel.h"
 
 #include "elements/colors.h"
+#include "thinned_curves_item.h"
 
 #include <QChart>
 #include <QChartView>
@@ -71,6 +72,12 @@ ChartPanel::ChartPanel(QWidget* parent, const std::vector<uint32_t>& curveColors
         SetCurveColor(static_cast<int>(i), m_curveColors[i]);
     }
 
+    // The item lives as long as the chart, which may outlive this panel.
+    m_thinned = new ThinnedCurvesItem(m_chart, m_axisX, m_axisY, m_series);
+    for (QLineSeries* series : m_series)
+        QObject::connect(series, &QLineSeries::visibleChanged, m_chart,
+                         [item = m_thinned] { item->update(); });
+
     m_view = new QChartView(m_chart, parent);
     m_view->setFrameShape(QFrame::NoFrame);
     m_view->setRenderHint(QPainter::Antialiasing, false);
@@ -78,6 +85,8 @@ ChartPanel::ChartPanel(QWidget* parent, const std::vector<uint32_t>& curveColors
     m_view->show();
 
     m_curvesShown.resize(m_series.size());
+    QObject::connect(m_chart, &QChart::plotAreaChanged, m_chart,
+                     [item = m_thinned] { item->PlotAreaChanged(); });
     // Queued: the plot area changes while the chart lays itself out.
     m_plotAreaWatch = QObject::connect(
         m_chart, &QChart::plotAreaChanged, m_chart, [this] { plotAreaChanged(); },
@@ -112,6 +121,8 @@ void ChartPanel::SetCurveColor(int curve, uint32_t color) {
     QImage dot(kMarkerSize, kMarkerSize, QImage::Format_ARGB32_Premultiplied);
     dot.fill(ToQColor(color));
     series->setLightMarker(dot);
+    if (m_thinned != nullptr)
+        m_thinned->update();
 }
 
 void ChartPanel::SetDivisionsX(int32_t count) {
@@ -150,8 +161,16 @@ void ChartPanel::ShowPoints(int curve, const PointStore& points, const ChartAxes
 void ChartPanel::ShowPoints(int curve, const PointStore& points, double t0, double t1) {
     m_columnsShown = PlotColumns();
     m_curvesShown[curve] = Shown{&points, t0, t1};
+    const std::vector<ChartPoint>& decimated = m_decimator.Points(points, t0, t1, m_columnsShown);
+    if (m_decimator.Thinned()) {
+        m_thinned->SetCurve(curve, decimated);
+        if (m_series[curve]->count() > 0)
+            m_series[curve]->clear();
+        return;
+    }
+    m_thinned->ClearCurve(curve);
     m_shown.clear();
-    for (const ChartPoint& point : m_decimator.Points(points, t0, t1, m_columnsShown))
+    for (const ChartPoint& point : decimated)
         m_shown.append(QPointF(point.X, point.Y));
     m_series[curve]->replace(m_shown);
 }
@@ -187,7 +206,7 @@ void ChartPanel::plotAreaChanged() {
 }
 
 int ChartPanel::ShownPointCount(int curve) const {
-    return static_cast<int>(m_series[curve]->count());
+    return static_cast<int>(m_series[curve]->count()) + m_thinned->PointCount(curve);
 }
 
 } // namespace gaugix

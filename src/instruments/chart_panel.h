@@ -2,8 +2,9 @@
 // division counts, the colours, and one line series per curve. The chart holds only
 // the points of the shown window (and one on each side), and of a window with two
 // or more points per pixel column only each column's first, lowest, highest and
-// last; every recorded point stays in the recording's point store, so drawing costs
-// the same however long the recording runs and however long the window is.
+// last, which `ThinnedCurvesItem` draws in place of the series; every recorded point
+// stays in the recording's point store, so drawing costs the same however long the
+// recording runs and however long the window is.
 #pragma once
 
 #include "chart/chart_axes.h"
@@ -26,6 +27,8 @@ class QValueAxis;
 class QWidget;
 
 namespace gaugix {
+
+class ThinnedCurvesItem;
 
 class ChartPanel {
 public:
@@ -63,14 +66,16 @@ public:
     // The curve shows the stored points of the extent's time window: one replace.
     void ShowPoints(int curve, const PointStore& points, const ChartAxes& axes);
     // The curve shows the stored points of any stretch of time t0..t1, thinned for
-    // the plot's width as above: one replace. The store must outlive the panel or
+    // the plot's width as above: one replace, or the thinned points to the item
+    // drawing them and an emptied series. The store must outlive the panel or
     // the next call, since a change of the plot's width hands the stretch anew.
     void ShowPoints(int curve, const PointStore& points, double t0, double t1);
     // The axes show the extent and every curve of the recording its points there.
     // A moving axis would lay out the old points once more, so the curves are
     // emptied first: each is laid out once.
     void ShowExtentAndPoints(const ChartAxes& axes, const ChartRecording& recording);
-    // Points the chart holds for the curve (the visible ones and one each side).
+    // Points the chart holds for the curve (the visible ones and one each side), in
+    // its series or, thinned, in the item that draws thinned curves.
     int ShownPointCount(int curve) const;
     // Pixel columns of the plot area (the view's width before the first layout).
     int PlotColumns() const;
@@ -97,6 +102,7 @@ private:
     int m_columnsShown = 0;
     QMetaObject::Connection m_plotAreaWatch;
     PointDecimator m_decimator;
+    ThinnedCurvesItem* m_thinned = nullptr; // owned by the chart
     QList<QPointF> m_shown; // reused, so a flush allocates only when the plot widens
 };
 

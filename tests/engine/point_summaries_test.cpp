@@ -183,6 +183,7 @@ TEST(PointDecimatorTest, ColumnsGetFirstLowestHighestAndLastInTimeOrder) {
             found.push_back(point.X);
         EXPECT_EQ(found, expected) << c.t0 << ".." << c.t1 << " on " << c.columns;
         EXPECT_LE(found.size(), 4u * c.columns + 2);
+        EXPECT_TRUE(decimator.Thinned());
     }
 }
 
@@ -199,6 +200,7 @@ TEST(PointDecimatorTest, FewPointsAreHandedOverUnchanged) {
         const PointStore::Range range = store.Visible(c.t0, c.t1);
         const std::vector<ChartPoint>& points = decimator.Points(store, c.t0, c.t1, c.columns);
         ASSERT_EQ(points.size(), range.Last - range.First) << c.t0;
+        EXPECT_FALSE(decimator.Thinned());
         for (std::size_t i = 0; i < points.size(); ++i) {
             EXPECT_EQ(points[i].X, store[range.First + i].X);
             EXPECT_EQ(points[i].Y, store[range.First + i].Y);

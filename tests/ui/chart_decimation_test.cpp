@@ -258,5 +258,42 @@ TEST(ChartDecimationTest, MovedWindowDrawsAsAFreshOne) {
     }
 }
 
+// A thinned window is drawn from a kept image: hiding a curve, a new colour and a
+// later window of few points each show at once, with nothing of the old image left.
+TEST(ChartDecimationTest, ThinnedCurvesFollowVisibilityColourAndTheNextWindow) {
+    std::vector<PointStore> stores;
+    stores.push_back(curve(40, 0.002));
+    stores.push_back(curve(40, 0.002, 2));
+    Plot plot(2, {600, 400});
+    plot.window(0, 20);
+    for (int n = 0; n < 2; ++n)
+        plot.panel.ShowPoints(n, stores[n], plot.axes);
+    QImage drawn = plot.pixels();
+    EXPECT_GT(curvePixels(drawn, kColors[0]), 5000);
+    EXPECT_GT(curvePixels(drawn, kColors[1]), 5000);
+
+    plot.panel.Series(1)->setVisible(false);
+    drawn = plot.pixels();
+    EXPECT_GT(curvePixels(drawn, kColors[0]), 5000);
+    EXPECT_EQ(curvePixels(drawn, kColors[1]), 0);
+
+    plot.panel.Series(1)->setVisible(true);
+    constexpr uint32_t kGreen = 0x00C000;
+    plot.panel.SetCurveColor(1, kGreen);
+    drawn = plot.pixels();
+    EXPECT_EQ(curvePixels(drawn, kColors[1]), 0);
+    EXPECT_GT(curvePixels(drawn, kGreen), 5000);
+
+    plot.window(10, 10.5); // 250 points
+    for (int n = 0; n < 2; ++n)
+        plot.panel.ShowPoints(n, stores[n], plot.axes);
+    Plot everyPoint(2, {600, 400});
+    everyPoint.panel.SetCurveColor(1, kGreen);
+    everyPoint.window(10, 10.5);
+    for (int n = 0; n < 2; ++n)
+        everyPoint.showEveryPoint(n, stores[n]);
+    EXPECT_EQ(differingPixels(plot.pixels(), everyPoint.pixels()), 0);
+}
+
 } // namespace
 } // namespace gaugix::testing

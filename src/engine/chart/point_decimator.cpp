@@ -8,6 +8,7 @@ namespace gaugix {
 const std::vector<ChartPoint>& PointDecimator::Points(const PointStore& points, double t0,
                                                       double t1, int columns) {
     m_points.clear();
+    m_thinned = false;
     const PointStore::Range range = points.Visible(t0, t1);
     if (range.First == range.Last)
         return m_points;
@@ -20,6 +21,7 @@ const std::vector<ChartPoint>& PointDecimator::Points(const PointStore& points, 
             m_points.push_back(points[i]);
         return m_points;
     }
+    m_thinned = true;
     if (range.First < inside)
         m_points.push_back(points[range.First]);
     const std::size_t perColumn = (end - inside) / width;

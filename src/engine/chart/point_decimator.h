@@ -21,6 +21,8 @@ public:
     // lives until the next call; after the first call at a width nothing is allocated.
     const std::vector<ChartPoint>& Points(const PointStore& points, double t0, double t1,
                                           int columns);
+    // Whether the last call thinned its stretch (two or more points per column).
+    bool Thinned() const { return m_thinned; }
 
 private:
     static std::size_t lowerBoundNear(const PointStore& points, double x, std::size_t from,
@@ -28,6 +30,7 @@ private:
     void addColumn(const PointStore& points, std::size_t first, std::size_t last);
 
     std::vector<ChartPoint> m_points;
+    bool m_thinned = false;
 };
 
 } // namespace gaugix
