@@ -62,14 +62,23 @@ stage "fuzzing"
 bash fuzz/run.sh "${FUZZ_SECONDS:-20}"
 
 stage "the project-reader fuzzer's corpus opened as real projects, under the sanitizers"
-# A small program of the malformed-file tests alone, built with the sanitizer stage.
-if ! GAUGIX_PROJECT_CORPUS=build-fuzz/corpus-fuzz_project_reader ASAN_OPTIONS=detect_leaks=0 \
-    build-asan/tests/ui/ui_malformed_files_tests --gtest_filter='MalformedFilesTest.*' \
-    >"$logs/corpus" 2>&1; then
-    cat "$logs/corpus"
-    exit 1
-fi
-tail -n 1 "$logs/corpus"
+# A small program of the malformed-file tests alone, built with the sanitizer stage;
+# one process per core, each opening its share of the corpus.
+corpus_pids=()
+for ((shard = 0; shard < jobs; shard++)); do
+    GAUGIX_PROJECT_CORPUS=build-fuzz/corpus-fuzz_project_reader ASAN_OPTIONS=detect_leaks=0 \
+        GAUGIX_CORPUS_SHARD="$shard/$jobs" build-asan/tests/ui/ui_malformed_files_tests \
+        --gtest_filter='MalformedFilesTest.*' >"$logs/corpus-$shard" 2>&1 &
+    corpus_pids+=($!)
+done
+for ((shard = 0; shard < jobs; shard++)); do
+    if ! wait "${corpus_pids[$shard]}"; then
+        kill "${corpus_pids[@]}" 2>/dev/null || true
+        cat "$logs/corpus-$shard"
+        exit 1
+    fi
+    tail -n 1 "$logs/corpus-$shard"
+done
 
 stage "done"
 # Everything above stops at the first failure, so reaching here means all passed.

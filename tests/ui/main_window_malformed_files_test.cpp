@@ -5,6 +5,8 @@
 // GAUGIX_PROJECT_CORPUS (folders separated by ":") names further files to open, such
 // as the project-reader fuzzer's corpus; each is opened as it is and with its
 // sections renamed to every kind the program knows (the smallest 1000 of a folder).
+// GAUGIX_CORPUS_SHARD "K/N" opens only every N-th of those files, from the K-th on
+// (counted from 0), so N processes side by side share a corpus.
 #include "main_window_fixture.h"
 
 #include "elements/fonts.h"
@@ -12,12 +14,28 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 namespace gaugix::testing {
 namespace {
 
 constexpr int kMostFilesPerFolder = 1000;
+
+struct CorpusShard {
+    int index = 0;
+    int count = 1;
+};
+
+CorpusShard corpusShard() {
+    const QStringList parts = qEnvironmentVariable("GAUGIX_CORPUS_SHARD").split('/');
+    if (parts.size() != 2)
+        return {};
+    const CorpusShard shard{parts[0].toInt(), parts[1].toInt()};
+    if (shard.count < 1 || shard.index < 0 || shard.index >= shard.count)
+        return {};
+    return shard;
+}
 
 class MalformedFilesTest : public MainWindowFixture {
 protected:
@@ -28,10 +46,17 @@ protected:
         out.write(contents);
         out.close();
         form->FileHandling->OpenProjectFile(file);
-        // Lay out and draw everything that was made.
-        form->grab();
+        // Lay out and draw everything that was made, as grab() would, into one image kept
+        // for every file: a fresh window-sized image each time costs the sanitizer build
+        // more in page faults than the drawing itself.
+        if (m_drawn.size() != form->size())
+            m_drawn = QImage(form->size(), QImage::Format_ARGB32_Premultiplied);
+        form->render(&m_drawn);
     }
     QTemporaryDir dir;
+
+private:
+    QImage m_drawn;
 };
 
 TEST_F(MalformedFilesTest, HugeNumbersAreKeptInTheRangeTheLayoutComputesWith) {
@@ -94,12 +119,15 @@ TEST_F(MalformedFilesTest, CorpusOpensAsEveryKind) {
     QStringList folders =
         qEnvironmentVariable("GAUGIX_PROJECT_CORPUS").split(':', Qt::SkipEmptyParts);
     folders << QStringLiteral(GAUGIX_FUZZ_SEEDS_DIR);
+    const CorpusShard shard = corpusShard();
     int opened = 0;
     for (const QString& folder : folders) {
         // The smallest first; a long fuzzing run leaves more than a test should open.
         const QFileInfoList files =
             QDir(folder).entryInfoList(QDir::Files, QDir::Size | QDir::Reversed);
-        for (const QFileInfo& info : files.mid(0, kMostFilesPerFolder)) {
+        const QFileInfoList chosen = files.mid(0, kMostFilesPerFolder);
+        for (qsizetype i = shard.index; i < chosen.size(); i += shard.count) {
+            const QFileInfo& info = chosen[i];
             QFile in(info.filePath());
             if (info.size() > 65536 || !in.open(QIODevice::ReadOnly))
                 continue;
