@@ -25,28 +25,10 @@
 namespace gaugix::testing {
 namespace {
 
-// Kind and captions of a row, e.g. "TEEEZeichenUAuswahl Name|Zeigen".
-std::string describeRow(TEEEintrag* entry) {
-    std::string kind = entry->metaObject()->className();
-    kind = kind.substr(kind.rfind(':') + 1);
-    std::string captions;
-    for (QObject* child : entry->children()) {
-        QString text;
-        if (auto* label = qobject_cast<QLabel*>(child))
-            text = label->text();
-        else if (auto* box = qobject_cast<QCheckBox*>(child))
-            text = box->text();
-        else
-            continue;
-        captions += (captions.empty() ? "" : "|") + text.toStdString();
-    }
-    return captions.empty() ? kind : kind + " " + captions;
-}
-
 std::vector<std::string> rowsOf(int kind) {
     std::vector<std::string> rows;
     for (TEEEintrag* entry : TPropertyEditor::Listing(kind)->Entries)
-        rows.push_back(describeRow(entry));
+        rows.push_back(describe(entry));
     return rows;
 }
 
