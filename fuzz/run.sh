@@ -6,7 +6,9 @@ cd "$(dirname "$0")/.."
 seconds=${1:-20}
 targets=$(ls fuzz/fuzz_*.cpp 2>/dev/null || true)
 [ -n "$targets" ] || { echo "no fuzz targets"; exit 0; }
-cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+# Ninja for a new build folder, as scripts/test.sh does.
+generator=$([ -f build-fuzz/CMakeCache.txt ] || echo "-GNinja")
+cmake -S fuzz -B build-fuzz $generator -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build build-fuzz -j"$(nproc)"
 declare -A pids

@@ -18,10 +18,13 @@ stage() {
     echo "== $1"
 }
 
-# Every build compiles its targets in batches (GAUGIX_UNITY): on two cores that more
-# than halves the build, which is most of this script's time.
+# Every build compiles its targets in batches (GAUGIX_UNITY): on two cores that halves
+# the build, which is most of this script's time. A new build folder gets Ninja, which
+# keeps every core busy where make's per-folder steps leave one idle; a folder made
+# before keeps its generator.
+generator() { [ -f "$1/CMakeCache.txt" ] || echo "-GNinja"; }
 stage "build and test"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAUGIX_UNITY=ON >/dev/null
+cmake -S . -B build $(generator build) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAUGIX_UNITY=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs" | tee "$logs/ctest"
 
@@ -34,7 +37,7 @@ bash scripts/xvfb-edit-check.sh build
 # The sanitizer builds keep line tables only (-g1): enough for every report's stack,
 # and quicker to build than full debug information.
 stage "engine and port tests with AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+cmake -S . -B build-asan $(generator build-asan) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
     -DGAUGIX_SANITIZE=address,undefined -DGAUGIX_BUILD_BENCH=OFF -DGAUGIX_UNITY=ON >/dev/null
 # The corpus program of the last stage is built here too, in the same run of the build.
 cmake --build build-asan -j"$jobs" --target engine_tests port_tests gaugix-devsim \
@@ -52,7 +55,7 @@ run_quietly build-asan/tests/ports/port_tests "$logs/ports"
 
 stage "engine and port tests with ThreadSanitizer"
 # The programs read tests/tsan/suppressions.txt by themselves (tests/tsan/defaults.cpp).
-cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+cmake -S . -B build-tsan $(generator build-tsan) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
     -DGAUGIX_SANITIZE=thread -DGAUGIX_BUILD_BENCH=OFF -DGAUGIX_UNITY=ON >/dev/null
 cmake --build build-tsan -j"$jobs" --target engine_tests port_tests gaugix-devsim
 run_quietly build-tsan/tests/engine/engine_tests "$logs/tsan-engine"
