@@ -113,9 +113,9 @@ Expected bruteForce(const std::vector<ChartPoint>& points, const ThinnedCurveRas
 }
 
 // Decimated-looking curves: a few points per column with steep runs between them.
-std::vector<ChartPoint> busyCurve(int count, double t0, double t1, uint32_t seed) {
+std::vector<ChartPoint> busyCurve(int count, double t0, double t1, uint32_t start) {
     std::vector<ChartPoint> points;
-    uint32_t state = seed;
+    uint32_t state = start;
     for (int i = 0; i < count; ++i) {
         state = state * 1664525u + 1013904223u;
         const double t = t0 + (t1 - t0) * i / (count - 1);

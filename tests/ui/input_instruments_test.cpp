@@ -335,32 +335,11 @@ TEST_F(InputInstrumentsTest, StringSendWhileNotConnectedShowsYellowAndKeepsTheTe
 
 // --- property listings -------------------------------------------------------
 
-// Kind and captions of a row, e.g. "TEEEZeichenUAuswahl Name|Zeigen".
-std::string describeWithChoices(TEEEintrag* entry) {
-    std::string kind = entry->metaObject()->className();
-    kind = kind.substr(kind.rfind(':') + 1);
-    std::string captions;
-    for (QObject* child : entry->children()) {
-        QString text;
-        if (auto* label = qobject_cast<QLabel*>(child))
-            text = label->text();
-        else if (auto* box = qobject_cast<QCheckBox*>(child))
-            text = box->text();
-        else if (auto* combo = qobject_cast<QComboBox*>(child))
-            for (int i = 0; i < combo->count(); ++i)
-                text += (i ? "/" : "") + combo->itemText(i);
-        else
-            continue;
-        captions += (captions.empty() ? "" : "|") + text.toStdString();
-    }
-    return captions.empty() ? kind : kind + " " + captions;
-}
-
 std::vector<std::string> rowsOf(int kind) {
     std::vector<std::string> rows;
     if (TEEListing* listing = TPropertyEditor::Listing(kind))
         for (TEEEintrag* entry : listing->Entries)
-            rows.push_back(describeWithChoices(entry));
+            rows.push_back(describe(entry, true));
     return rows;
 }
 

@@ -17,6 +17,7 @@
 #include "text/number_text.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTest>
@@ -113,8 +114,9 @@ private:
     std::function<void(const QString&)> m_showMessage;
 };
 
-// Kind and captions of a property row, e.g. "TEEEZeichenUAuswahl Name|Zeigen".
-inline std::string describe(TEEEintrag* entry) {
+// Kind and captions of a property row, e.g. "TEEEZeichenUAuswahl Name|Zeigen"; with
+// withChoices a list's choices too, as "Aus/Ein".
+inline std::string describe(TEEEintrag* entry, bool withChoices = false) {
     std::string kind = entry->metaObject()->className();
     kind = kind.substr(kind.rfind(':') + 1);
     std::string captions;
@@ -124,6 +126,9 @@ inline std::string describe(TEEEintrag* entry) {
             text = label->text();
         else if (auto* box = qobject_cast<QCheckBox*>(child))
             text = box->text();
+        else if (auto* combo = qobject_cast<QComboBox*>(child); combo && withChoices)
+            for (int i = 0; i < combo->count(); ++i)
+                text += (i ? "/" : "") + combo->itemText(i);
         else
             continue;
         captions += (captions.empty() ? "" : "|") + text.toStdString();
