@@ -105,9 +105,11 @@ void ThinnedCurvesItem::draw(const Drawn& wanted) {
     const ThinnedCurveRaster::Pixels pixels{reinterpret_cast<uint32_t*>(m_image.bits()),
                                             m_image.width(), m_image.height(),
                                             static_cast<int>(m_image.bytesPerLine() / 4)};
+    m_drawnCurves.clear();
     for (std::size_t curve = 0; curve < m_curves.size(); ++curve)
         if (wanted.Colors[curve] != 0 && !m_curves[curve].empty())
-            m_raster.Draw(m_curves[curve], mapping, wanted.Colors[curve], pixels);
+            m_drawnCurves.push_back({&m_curves[curve], wanted.Colors[curve]});
+    m_raster.Draw(m_drawnCurves, mapping, pixels);
     m_drawn = wanted;
 }
 

@@ -63,6 +63,7 @@ private:
     QImage m_image;
     QRect m_bounds;
     ThinnedCurveRaster m_raster;
+    std::vector<ThinnedCurveRaster::Curve> m_drawnCurves; // those shown, in order
 };
 
 } // namespace gaugix

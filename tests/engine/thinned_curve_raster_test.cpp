@@ -175,5 +175,40 @@ TEST(ThinnedCurveRasterTest, EachColumnRunsBetweenTheHighestAndLowestPixelTheLin
     }
 }
 
+// Curves drawn together end as they would one after another, each over the ones
+// before, whatever the later ones cover: bands on one another, runs beside one
+// another, a curve over part of the width only, and a single point.
+TEST(ThinnedCurveRasterTest, CurvesDrawnTogetherEndAsDrawnOneAfterAnother) {
+    const ThinnedCurveRaster::Mapping mapping{0.4, 0.7, 119.2, 79.5, 0, 20, 0, 10};
+    std::vector<ChartPoint> low = busyCurve(4 * 120, 0, 20, 9);
+    for (ChartPoint& point : low)
+        point.Y = point.Y / 4; // a band in the lower quarter, beside the others
+    std::vector<ChartPoint> flat;
+    for (int i = 0; i <= 40; ++i)
+        flat.push_back({i * 0.5, 5 + (i % 3) * 0.05}); // a thin line across the bands
+    const std::vector<std::vector<ChartPoint>> curves = {
+        busyCurve(4 * 120, 0, 20, 3), low,         busyCurve(4 * 120, 0, 20, 5), flat,
+        busyCurve(4 * 40, 6, 12, 7),  {{10, 2.5}}, busyCurve(4 * 120, 0, 20, 11)};
+    const uint32_t colors[] = {0xFF000001, 0xFF000002, 0xFF000003, 0xFF000004,
+                               0xFF000005, 0xFF000006, 0xFF000007};
+
+    ThinnedCurveRaster raster;
+    Canvas oneByOne(120, 80);
+    const ThinnedCurveRaster::Pixels pixels = oneByOne.pixels();
+    for (std::size_t k = 0; k < curves.size(); ++k)
+        raster.Draw(curves[k], mapping, colors[k], pixels);
+    Canvas together(120, 80);
+    std::vector<ThinnedCurveRaster::Curve> all;
+    for (std::size_t k = 0; k < curves.size(); ++k)
+        all.push_back({&curves[k], colors[k]});
+    raster.Draw(all, mapping, together.pixels());
+
+    EXPECT_EQ(together.guardsTouched(), 0);
+    EXPECT_EQ(together.bits, oneByOne.bits);
+    // Each curve still shows somewhere.
+    for (const uint32_t color : colors)
+        EXPECT_NE(std::count(together.bits.begin(), together.bits.end(), color), 0) << color;
+}
+
 } // namespace
 } // namespace gaugix

@@ -44,53 +44,136 @@ bool clip(double& ax, double& ay, double& bx, double& by, double width, double h
 
 void ThinnedCurveRaster::Draw(const std::vector<ChartPoint>& points, const Mapping& mapping,
                               uint32_t color, const Pixels& pixels) {
+    const Curve curve{&points, color};
+    Draw(std::span<const Curve>(&curve, 1), mapping, pixels);
+}
+
+void ThinnedCurveRaster::Draw(std::span<const Curve> curves, const Mapping& mapping,
+                              const Pixels& pixels) {
     m_width = pixels.Width;
     m_height = pixels.Height;
-    if (m_width <= 0 || m_height <= 0 || points.empty() || !(mapping.XMax > mapping.XMin) ||
+    if (m_width <= 0 || m_height <= 0 || !(mapping.XMax > mapping.XMin) ||
         !(mapping.YMax > mapping.YMin))
         return;
-    m_top.assign(static_cast<std::size_t>(m_width), INT_MAX);
-    m_bottom.assign(static_cast<std::size_t>(m_width), INT_MIN);
+    // Just inside the far edges, so their floor is still a pixel of the buffer.
+    m_right = std::nextafter(static_cast<double>(m_width), 0.0);
+    m_bottomEdge = std::nextafter(static_cast<double>(m_height), 0.0);
+    if (m_runs.size() < curves.size())
+        m_runs.resize(curves.size());
+    for (std::size_t k = 0; k < curves.size(); ++k)
+        findRuns(*curves[k].Points, mapping, m_runs[k]);
+
+    // What the later curves cover, from the last curve back.
+    const auto width = static_cast<std::size_t>(m_width);
+    for (std::size_t k = curves.size(); k-- > 0;) {
+        Runs& runs = m_runs[k];
+        runs.CoverTop.assign(width, INT_MAX);
+        runs.CoverBottom.assign(width, INT_MIN);
+        if (k + 1 == curves.size())
+            continue;
+        const Runs& later = m_runs[k + 1];
+        for (std::size_t x = 0; x < width; ++x) {
+            int top = later.CoverTop[x];
+            int bottom = later.CoverBottom[x];
+            const int runTop = later.Top[x];
+            const int runBottom = later.Bottom[x];
+            if (runTop > runBottom) {
+                // the later curve does not pass here
+            } else if (top > bottom || (runTop <= bottom + 1 && top <= runBottom + 1)) {
+                top = std::min(top, runTop);
+                bottom = std::max(bottom, runBottom);
+            } else if (runBottom - runTop > bottom - top) {
+                top = runTop;
+                bottom = runBottom;
+            }
+            runs.CoverTop[x] = top;
+            runs.CoverBottom[x] = bottom;
+        }
+    }
+
+    for (std::size_t k = 0; k < curves.size(); ++k) {
+        fill(m_runs[k], curves[k].Color, pixels);
+        mapPoints(*curves[k].Points, mapping);
+        drawDots(*curves[k].Points, curves[k].Color, pixels);
+    }
+}
+
+void ThinnedCurveRaster::mapPoints(const std::vector<ChartPoint>& points, const Mapping& mapping) {
     const double scaleX = mapping.Width / (mapping.XMax - mapping.XMin);
     const double scaleY = mapping.Height / (mapping.YMax - mapping.YMin);
-    const auto toX = [&](const ChartPoint& p) {
-        return mapping.Left + (p.X - mapping.XMin) * scaleX;
-    };
-    const auto toY = [&](const ChartPoint& p) {
-        return mapping.Top + mapping.Height - (p.Y - mapping.YMin) * scaleY;
-    };
+    m_x.resize(points.size());
+    m_y.resize(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        m_x[i] = mapping.Left + (points[i].X - mapping.XMin) * scaleX;
+        m_y[i] = mapping.Top + mapping.Height - (points[i].Y - mapping.YMin) * scaleY;
+    }
+}
 
-    for (std::size_t i = 1; i < points.size(); ++i)
-        addSegment(toX(points[i - 1]), toY(points[i - 1]), toX(points[i]), toY(points[i]));
+void ThinnedCurveRaster::findRuns(const std::vector<ChartPoint>& points, const Mapping& mapping,
+                                  Runs& runs) {
+    runs.Top.assign(static_cast<std::size_t>(m_width), INT_MAX);
+    runs.Bottom.assign(static_cast<std::size_t>(m_width), INT_MIN);
+    m_top = runs.Top.data();
+    m_bottom = runs.Bottom.data();
+    mapPoints(points, mapping);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const double ax = m_x[i - 1];
+        const double ay = m_y[i - 1];
+        const double bx = m_x[i];
+        const double by = m_y[i];
+        // Most segments of a thinned curve stay inside one pixel column.
+        if (inside(ax, ay) && inside(bx, by) && static_cast<int>(ax) == static_cast<int>(bx)) {
+            const auto x = static_cast<std::size_t>(ax);
+            m_top[x] = std::min(m_top[x], static_cast<int>(std::min(ay, by)));
+            m_bottom[x] = std::max(m_bottom[x], static_cast<int>(std::max(ay, by)));
+            continue;
+        }
+        addSegment(ax, ay, bx, by);
+    }
     if (points.size() == 1)
-        addSegment(toX(points[0]), toY(points[0]), toX(points[0]), toY(points[0]));
+        addSegment(m_x[0], m_y[0], m_x[0], m_y[0]);
+}
 
+// Each column's run, but for the rows a later curve covers.
+void ThinnedCurveRaster::fill(const Runs& runs, uint32_t color, const Pixels& pixels) const {
     const auto stride = static_cast<std::ptrdiff_t>(pixels.Stride);
-    for (int x = 0; x < m_width; ++x) {
-        const int top = m_top[static_cast<std::size_t>(x)];
-        const int bottom = m_bottom[static_cast<std::size_t>(x)];
+    const auto rows = [&](int x, int top, int bottom) {
         if (top > bottom)
-            continue; // the line does not pass here
+            return;
         uint32_t* pixel = pixels.Bits + static_cast<std::ptrdiff_t>(top) * stride + x;
         for (int count = bottom - top + 1; count > 0; --count, pixel += stride)
             *pixel = color;
-    }
-
-    for (const ChartPoint& point : points) {
-        const double px = toX(point);
-        const double py = toY(point);
-        if (!std::isfinite(px) || !std::isfinite(py))
+    };
+    for (int x = 0; x < m_width; ++x) {
+        const auto at = static_cast<std::size_t>(x);
+        const int top = runs.Top[at];
+        const int bottom = runs.Bottom[at];
+        const int coverTop = runs.CoverTop[at];
+        const int coverBottom = runs.CoverBottom[at];
+        if (coverTop > coverBottom) {
+            rows(x, top, bottom); // none when the line does not pass here
             continue;
-        const double left = std::floor(px - kDotSize / 2.0 + 0.5);
-        const double top = std::floor(py - kDotSize / 2.0 + 0.5);
-        for (int dy = 0; dy < kDotSize; ++dy)
-            for (int dx = 0; dx < kDotSize; ++dx) {
-                const double x = left + dx;
-                const double y = top + dy;
-                if (x >= 0 && x < m_width && y >= 0 && y < m_height)
-                    pixels.Bits[static_cast<std::ptrdiff_t>(y) * pixels.Stride +
-                                static_cast<std::ptrdiff_t>(x)] = color;
-            }
+        }
+        rows(x, top, std::min(bottom, coverTop - 1));
+        rows(x, std::max(top, coverBottom + 1), bottom);
+    }
+}
+
+void ThinnedCurveRaster::drawDots(const std::vector<ChartPoint>& points, uint32_t color,
+                                  const Pixels& pixels) const {
+    const auto stride = static_cast<std::ptrdiff_t>(pixels.Stride);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        // The dot's first column and row; beyond the buffer (or no number) none.
+        const double left = m_x[i] - kDotSize / 2.0 + 0.5;
+        const double top = m_y[i] - kDotSize / 2.0 + 0.5;
+        if (!(left > -kDotSize && left < m_width && top > -kDotSize && top < m_height))
+            continue;
+        // Above -kDotSize, so truncating the shifted value floors.
+        const int x0 = static_cast<int>(left + kDotSize) - kDotSize;
+        const int y0 = static_cast<int>(top + kDotSize) - kDotSize;
+        for (int y = std::max(y0, 0); y < std::min(y0 + kDotSize, m_height); ++y)
+            for (int x = std::max(x0, 0); x < std::min(x0 + kDotSize, m_width); ++x)
+                pixels.Bits[static_cast<std::ptrdiff_t>(y) * stride + x] = color;
     }
 }
 
@@ -98,17 +181,16 @@ void ThinnedCurveRaster::Draw(const std::vector<ChartPoint>& points, const Mappi
 void ThinnedCurveRaster::addSegment(double ax, double ay, double bx, double by) {
     if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by))
         return;
-    // Just inside the far edges, so their floor is still a pixel of the buffer.
-    const double width = std::nextafter(static_cast<double>(m_width), 0.0);
-    const double height = std::nextafter(static_cast<double>(m_height), 0.0);
-    if (!clip(ax, ay, bx, by, width, height))
+    // Most segments lie inside: only the others are cut.
+    if (!(inside(ax, ay) && inside(bx, by)) && !clip(ax, ay, bx, by, m_right, m_bottomEdge))
         return;
     if (ax > bx) {
         std::swap(ax, bx);
         std::swap(ay, by);
     }
-    const int x0 = static_cast<int>(std::floor(ax));
-    const int x1 = static_cast<int>(std::floor(bx));
+    // Clipped, nothing lies left of or above the buffer, so truncating is flooring.
+    const int x0 = static_cast<int>(ax);
+    const int x1 = static_cast<int>(bx);
     if (x0 == x1) {
         extend(x0, ay, by);
         return;
@@ -124,8 +206,9 @@ void ThinnedCurveRaster::addSegment(double ax, double ay, double bx, double by) 
 void ThinnedCurveRaster::extend(int x, double y0, double y1) {
     if (x < 0 || x >= m_width)
         return;
-    const int low = std::clamp(static_cast<int>(std::floor(std::min(y0, y1))), 0, m_height - 1);
-    const int high = std::clamp(static_cast<int>(std::floor(std::max(y0, y1))), 0, m_height - 1);
+    // Between two clipped ends, up to rounding: truncated, then kept inside.
+    const int low = std::clamp(static_cast<int>(std::min(y0, y1)), 0, m_height - 1);
+    const int high = std::clamp(static_cast<int>(std::max(y0, y1)), 0, m_height - 1);
     auto& top = m_top[static_cast<std::size_t>(x)];
     auto& bottom = m_bottom[static_cast<std::size_t>(x)];
     top = std::min(top, low);

@@ -8,6 +8,7 @@
 #include "chart/point_store.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace gaugix {
@@ -38,14 +39,46 @@ public:
     void Draw(const std::vector<ChartPoint>& points, const Mapping& mapping, uint32_t color,
               const Pixels& pixels);
 
+    struct Curve {
+        const std::vector<ChartPoint>* Points = nullptr;
+        uint32_t Color = 0;
+    };
+    // The same for several curves, in order, each over the ones before. A pixel that
+    // a later curve's run covers is left to that curve, so curves lying on one
+    // another (a long window's bands) cost about as much as one.
+    void Draw(std::span<const Curve> curves, const Mapping& mapping, const Pixels& pixels);
+
 private:
+    // Per pixel column, the rows a curve's line passes, and the rows that the runs
+    // of the curves drawn after it cover (one stretch: where those runs meet, their
+    // union, else the longest).
+    struct Runs {
+        std::vector<int> Top; // the highest pixel reached (smallest row)
+        std::vector<int> Bottom;
+        std::vector<int> CoverTop;
+        std::vector<int> CoverBottom;
+    };
+    // Whether a point lies in the buffer (false for one that is no number).
+    bool inside(double x, double y) const {
+        return x >= 0.0 && x <= m_right && y >= 0.0 && y <= m_bottomEdge;
+    }
+    void findRuns(const std::vector<ChartPoint>& points, const Mapping& mapping, Runs& runs);
     void addSegment(double ax, double ay, double bx, double by);
     void extend(int x, double y0, double y1);
+    void fill(const Runs& runs, uint32_t color, const Pixels& pixels) const;
+    void drawDots(const std::vector<ChartPoint>& points, uint32_t color,
+                  const Pixels& pixels) const;
+    void mapPoints(const std::vector<ChartPoint>& points, const Mapping& mapping);
 
     int m_width = 0;
     int m_height = 0;
-    std::vector<int> m_top; // per pixel column, the highest pixel reached (smallest row)
-    std::vector<int> m_bottom;
+    double m_right = 0.0; // the last x and y still inside the buffer
+    double m_bottomEdge = 0.0;
+    std::vector<Runs> m_runs; // one per curve
+    int* m_top = nullptr;     // the runs being found
+    int* m_bottom = nullptr;
+    std::vector<double> m_x; // the points of the curve at hand, in pixels
+    std::vector<double> m_y;
 };
 
 } // namespace gaugix
