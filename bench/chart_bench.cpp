@@ -146,14 +146,16 @@ void BM_Scroll(benchmark::State& state, int curves) {
     setCounters(state, chart);
 }
 
-// The thinning alone, without Qt: the window's points for the plot's columns.
+// The thinning alone, without Qt: the window's points for the plot's columns, each
+// curve with its own decimator as in the chart. The window stands still, so this
+// is what a tick costs whose window only fills.
 void BM_Decimate(benchmark::State& state, int curves) {
     RecordedChart& chart = chartFor(curves, state.range(0));
-    PointDecimator decimator;
+    std::vector<PointDecimator> decimators(static_cast<std::size_t>(curves));
     const int columns = chart.panel.PlotColumns();
     for (auto _ : state) {
         for (int n = 0; n < curves; ++n)
-            benchmark::DoNotOptimize(decimator
+            benchmark::DoNotOptimize(decimators[static_cast<std::size_t>(n)]
                                          .Points(chart.recording.Points(n),
                                                  chart.end() - chart.window, chart.end(), columns)
                                          .data());

@@ -85,6 +85,7 @@ ChartPanel::ChartPanel(QWidget* parent, const std::vector<uint32_t>& curveColors
     m_view->show();
 
     m_curvesShown.resize(m_series.size());
+    m_decimators.resize(m_series.size());
     QObject::connect(m_chart, &QChart::plotAreaChanged, m_chart,
                      [item = m_thinned] { item->PlotAreaChanged(); });
     // Queued: the plot area changes while the chart lays itself out.
@@ -161,8 +162,9 @@ void ChartPanel::ShowPoints(int curve, const PointStore& points, const ChartAxes
 void ChartPanel::ShowPoints(int curve, const PointStore& points, double t0, double t1) {
     m_columnsShown = PlotColumns();
     m_curvesShown[curve] = Shown{&points, t0, t1};
-    const std::vector<ChartPoint>& decimated = m_decimator.Points(points, t0, t1, m_columnsShown);
-    if (m_decimator.Thinned()) {
+    PointDecimator& decimator = m_decimators[curve];
+    const std::vector<ChartPoint>& decimated = decimator.Points(points, t0, t1, m_columnsShown);
+    if (decimator.Thinned()) {
         m_thinned->SetCurve(curve, decimated);
         if (m_series[curve]->count() > 0)
             m_series[curve]->clear();

@@ -101,8 +101,8 @@ private:
     std::vector<Shown> m_curvesShown;
     int m_columnsShown = 0;
     QMetaObject::Connection m_plotAreaWatch;
-    PointDecimator m_decimator;
-    ThinnedCurvesItem* m_thinned = nullptr; // owned by the chart
+    std::vector<PointDecimator> m_decimators; // one a curve: each keeps its columns
+    ThinnedCurvesItem* m_thinned = nullptr;   // owned by the chart
     QList<QPointF> m_shown; // reused, so a flush allocates only when the plot widens
 };
 

@@ -187,6 +187,64 @@ TEST(PointDecimatorTest, ColumnsGetFirstLowestHighestAndLastInTimeOrder) {
     }
 }
 
+// One decimator follows a curve through what a chart does to it: a window that
+// fills, one moving along with the data by less than a column, one dragged to and
+// fro by whole and part columns, zooms, a new width, values that are no number
+// coming in, a store cleared and filled anew, and another store. Whatever it kept
+// from earlier calls, each answer is the one found by walking every point.
+TEST(PointDecimatorTest, WhatEarlierCallsFoundNeverShowsWhatChanged) {
+    PointStore store;
+    PointDecimator decimator;
+    uint32_t state = 3;
+    const auto append = [&](PointStore& to, std::size_t count, double offset) {
+        for (std::size_t i = 0; i < count; ++i) {
+            state = state * 1664525u + 1013904223u;
+            const double x = static_cast<double>(to.Size()) * 0.01;
+            double y = offset + static_cast<double>((state >> 8) % 100); // many ties
+            if ((state >> 4) % 97 == 0)
+                y = std::nan("");
+            to.Append({x, y});
+        }
+    };
+    const auto check = [&](const PointStore& from, double t0, double t1, int columns,
+                           const char* step) {
+        std::vector<double> expected;
+        for (std::size_t i : decimatedByWalking(from, t0, t1, columns))
+            expected.push_back(from[i].X);
+        std::vector<double> found;
+        for (const ChartPoint& point : decimator.Points(from, t0, t1, columns))
+            found.push_back(point.X);
+        ASSERT_TRUE(decimator.Thinned()) << step;
+        ASSERT_EQ(found, expected) << step << ": " << t0 << ".." << t1 << " on " << columns;
+    };
+    append(store, 3000, 0);
+    for (int i = 0; i < 400; ++i) // columns with nothing but values that are no number
+        store.Append({static_cast<double>(store.Size()) * 0.01, std::nan("")});
+    for (int tick = 0; tick < 40; ++tick) { // a fixed window filling, 0.4 s a tick
+        append(store, 40, 0);
+        check(store, 0, 60, 200, "filling");
+    }
+    for (int tick = 0; tick < 30; ++tick) { // moving along, a third of a column a tick
+        append(store, 7, 0);
+        const double end = static_cast<double>(store.Size()) * 0.01;
+        check(store, end - 45.3, end, 200, "moving along");
+    }
+    for (double shift : {-3.0, 7.5, -20.0, 0.01, -0.02, 12.0, 0.2265}) // dragged
+        check(store, 20 + shift, 65 + shift, 200, "dragged");
+    check(store, 10, 90, 200, "zoomed out");
+    check(store, 30, 50, 150, "zoomed in");
+    check(store, 5, 25, 150, "jumped back");
+    check(store, 5, 25, 90, "narrowed");
+    store.Clear(); // a reset, then other values at the same times
+    append(store, 8000, 500);
+    check(store, 5, 25, 90, "after a reset");
+    PointStore other; // another curve at the same times
+    append(other, 8500, -500);
+    append(store, 500, 0);
+    check(other, 60, 84, 90, "another store");
+    check(store, 60, 84, 90, "the first store again");
+}
+
 // Fewer points than two per column: exactly the points a chart showed before.
 TEST(PointDecimatorTest, FewPointsAreHandedOverUnchanged) {
     const PointStore store = storeOf(5000);

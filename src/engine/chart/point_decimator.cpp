@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace gaugix {
 
@@ -22,66 +23,117 @@ const std::vector<ChartPoint>& PointDecimator::Points(const PointStore& points, 
         return m_points;
     }
     m_thinned = true;
+    if (points.Identity() != m_store)
+        m_columns.clear(); // another store, or cleared since
+    m_previous.swap(m_columns);
+    m_columns.clear();
+    m_columns.reserve(width);
+
     if (range.First < inside)
         m_points.push_back(points[range.First]);
+    const double columnTime = (t1 - t0) / static_cast<double>(width);
     const std::size_t perColumn = (end - inside) / width;
     std::size_t first = inside;
-    for (std::size_t column = 1; column <= width && first < end; ++column) {
+    // How far the edges moved since the last call, in points: the same for every
+    // column while samples come at a steady period.
+    std::ptrdiff_t moved = 0;
+    for (std::size_t index = 1; index <= width && first < end; ++index) {
         const double right =
-            t0 + (t1 - t0) * static_cast<double>(column) / static_cast<double>(width);
+            t0 + (t1 - t0) * static_cast<double>(index) / static_cast<double>(width);
+        const Column* before = earlier(right - columnTime / 2);
+        // The edge lies near where it lay last time, moved as the last edge moved,
+        // else a column's worth on.
+        const std::size_t guess = before != nullptr
+                                      ? static_cast<std::size_t>(std::max<std::ptrdiff_t>(
+                                            static_cast<std::ptrdiff_t>(before->End) + moved, 0))
+                                      : first + perColumn;
         const std::size_t last =
-            column == width ? end : lowerBoundNear(points, right, first, end, first + perColumn);
-        if (last > first)
-            addColumn(points, first, last);
+            index == width ? end : points.LowerBoundNear(right, first, end, guess);
+        if (before != nullptr)
+            moved = static_cast<std::ptrdiff_t>(last) - static_cast<std::ptrdiff_t>(before->End);
+        if (last > first) {
+            m_columns.push_back(column(points, first, last, before));
+            add(points, m_columns.back());
+        } else {
+            m_columns.push_back(Column{first, first, 0, 0, {}, {}}); // kept in its place
+        }
         first = last;
     }
     if (end < range.Last)
         m_points.push_back(points[end]);
+    m_store = points.Identity();
+    m_t0 = t0;
+    m_columnTime = columnTime;
     return m_points;
 }
 
-// Samples come at a steady period, so the next column's edge lies about one
-// column's worth of points on: search outwards from there instead of through the
-// whole stretch, whose far ends are cold in the cache.
-std::size_t PointDecimator::lowerBoundNear(const PointStore& points, double x, std::size_t from,
-                                           std::size_t to, std::size_t guess) {
-    guess = std::clamp(guess, from, to);
-    std::size_t low = from; // every point before it lies left of x
-    std::size_t high = to;  // it and every point after it lie at x or right of it
-    std::size_t step = 1;
-    if (guess < to && points[guess].X < x) {
-        low = guess + 1;
-        while (low < high) {
-            const std::size_t probe = std::min(low + step, high) - 1;
-            if (points[probe].X >= x) {
-                high = probe;
-                break;
-            }
-            low = probe + 1;
-            step *= 2;
-        }
-    } else {
-        high = guess;
-        while (low < high) {
-            const std::size_t probe = high - std::min(step, high - low);
-            if (points[probe].X < x) {
-                low = probe + 1;
-                break;
-            }
-            high = probe;
-            step *= 2;
-        }
-    }
-    return points.LowerBound(x, low, high);
+const PointDecimator::Column* PointDecimator::earlier(double t) const {
+    if (m_previous.empty() || !(m_columnTime > 0))
+        return nullptr;
+    const double at = std::floor((t - m_t0) / m_columnTime);
+    if (!(at >= 0 && at < static_cast<double>(m_previous.size())))
+        return nullptr;
+    return &m_previous[static_cast<std::size_t>(at)];
 }
 
-void PointDecimator::addColumn(const PointStore& points, std::size_t first, std::size_t last) {
-    const PointSummaries::Extremes extremes = points.Extremes(first, last);
-    std::array<std::size_t, 4> indices{first, extremes.Min, extremes.Max, last - 1};
+// The column's extremes: from the earlier column of about the same stretch where
+// the points it no longer holds do not include its extremes, with those of the
+// points it gained; else from the summaries.
+PointDecimator::Column PointDecimator::column(const PointStore& points, std::size_t first,
+                                              std::size_t end, const Column* before) const {
+    Column found{first, end, 0, 0, {}, {}};
+    const bool reusable = before != nullptr && before->First < before->End && before->First < end &&
+                          first < before->End && before->MinAt >= first && before->MaxAt >= first &&
+                          before->MinAt < end && before->MaxAt < end;
+    if (!reusable) {
+        const PointSummaries::Extremes extremes = points.Extremes(first, end);
+        found.MinAt = extremes.Min;
+        found.MaxAt = extremes.Max;
+        found.Min = points[extremes.Min];
+        found.Max = points[extremes.Max];
+        return found;
+    }
+    found.MinAt = before->MinAt;
+    found.MaxAt = before->MaxAt;
+    found.Min = before->Min;
+    found.Max = before->Max;
+    // Points gained in front win ties (the first of equal ones counts), those
+    // gained behind only beat what is there.
+    const auto gain = [&](std::size_t from, std::size_t to, bool inFront) {
+        if (from >= to)
+            return;
+        const PointSummaries::Extremes extremes = points.Extremes(from, to);
+        const ChartPoint& low = points[extremes.Min];
+        const ChartPoint& high = points[extremes.Max];
+        const auto same = [](double a, double b) {
+            return a == b || (std::isnan(a) && std::isnan(b));
+        };
+        if (PointSummaries::Lower(low.Y, found.Min.Y) || (inFront && same(low.Y, found.Min.Y))) {
+            found.MinAt = extremes.Min;
+            found.Min = low;
+        }
+        if (PointSummaries::Higher(high.Y, found.Max.Y) || (inFront && same(high.Y, found.Max.Y))) {
+            found.MaxAt = extremes.Max;
+            found.Max = high;
+        }
+    };
+    gain(first, before->First, true);
+    gain(before->End, end, false);
+    return found;
+}
+
+void PointDecimator::add(const PointStore& points, const Column& column) {
+    std::array<std::size_t, 4> indices{column.First, column.MinAt, column.MaxAt, column.End - 1};
     std::sort(indices.begin(), indices.end());
     const auto unique = std::unique(indices.begin(), indices.end());
-    for (auto it = indices.begin(); it != unique; ++it)
-        m_points.push_back(points[*it]);
+    for (auto it = indices.begin(); it != unique; ++it) {
+        if (*it == column.MinAt)
+            m_points.push_back(column.Min);
+        else if (*it == column.MaxAt)
+            m_points.push_back(column.Max);
+        else
+            m_points.push_back(points[*it]);
+    }
 }
 
 } // namespace gaugix

@@ -5,12 +5,16 @@
 // still reaches every extreme and joins the columns where the full line would, and
 // every point handed over is a recorded one, so the dots stay on real samples.
 // The extremes come from the store's block summaries, so the cost follows the
-// width, not the number of points in the stretch.
+// width, not the number of points in the stretch. Each column also starts from
+// what the last call found for the same stretch of time: a window that only fills
+// (the live chart) or moves a little (scrolling) reads just the points that came
+// into its columns, which lie beside those the last call read.
 #pragma once
 
 #include "chart/point_store.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace gaugix {
@@ -25,12 +29,29 @@ public:
     bool Thinned() const { return m_thinned; }
 
 private:
-    static std::size_t lowerBoundNear(const PointStore& points, double x, std::size_t from,
-                                      std::size_t to, std::size_t guess);
-    void addColumn(const PointStore& points, std::size_t first, std::size_t last);
+    // A column's points [First, End) and where its extremes lie.
+    struct Column {
+        std::size_t First = 0;
+        std::size_t End = 0;
+        std::size_t MinAt = 0;
+        std::size_t MaxAt = 0;
+        ChartPoint Min;
+        ChartPoint Max;
+    };
+    // The last call's column whose middle lies nearest the time, if any.
+    const Column* earlier(double t) const;
+    Column column(const PointStore& points, std::size_t first, std::size_t end,
+                  const Column* earlier) const;
+    void add(const PointStore& points, const Column& column);
 
     std::vector<ChartPoint> m_points;
     bool m_thinned = false;
+    // The last thinned call's columns, for the next.
+    std::vector<Column> m_columns;
+    std::vector<Column> m_previous;
+    uint64_t m_store = 0;
+    double m_t0 = 0.0;
+    double m_columnTime = 0.0;
 };
 
 } // namespace gaugix

@@ -30,7 +30,12 @@ public:
     void Clear() {
         m_points.Clear();
         m_summaries.Clear();
+        m_identity = IdentityNumber();
     }
+
+    // A number no other store has, nor this one before its last Clear: what was
+    // read from a store with the same identity still holds, as points only grow.
+    uint64_t Identity() const { return m_identity.Value; }
 
     std::size_t Size() const { return m_points.Size(); }
     bool Empty() const { return m_points.Size() == 0; }
@@ -43,6 +48,10 @@ public:
     // [from, to).
     std::size_t LowerBound(double x) const { return LowerBound(x, 0, Size()); }
     std::size_t LowerBound(double x, std::size_t from, std::size_t to) const;
+    // The same, searched outwards from `guess`: cheap when the answer lies near
+    // it, as the next column's edge does in a steady stream of samples, since the
+    // far ends of a long stretch are cold in the cache.
+    std::size_t LowerBoundNear(double x, std::size_t from, std::size_t to, std::size_t guess) const;
     // The first point with X > x.
     std::size_t UpperBound(double x) const;
 
@@ -60,8 +69,21 @@ public:
     }
 
 private:
+    // A store moved elsewhere gets a number of its own as well.
+    struct IdentityNumber {
+        IdentityNumber() noexcept : Value(Next()) {}
+        IdentityNumber(const IdentityNumber&) noexcept : Value(Next()) {}
+        IdentityNumber& operator=(const IdentityNumber&) noexcept {
+            Value = Next();
+            return *this;
+        }
+        static uint64_t Next() noexcept;
+        uint64_t Value;
+    };
+
     ChunkedArray<ChartPoint, kBlockPoints> m_points;
     PointSummaries m_summaries;
+    IdentityNumber m_identity;
 };
 
 } // namespace gaugix
