@@ -164,6 +164,26 @@ void BM_Decimate(benchmark::State& state, int curves) {
     state.counters["columns"] = columns;
 }
 
+// The thinning alone while the window moves along with the data as in the tick
+// above (a second of samples a move), each curve with its own decimator.
+void BM_DecimateMoving(benchmark::State& state, int curves) {
+    RecordedChart& chart = chartFor(curves, state.range(0));
+    std::vector<PointDecimator> decimators(static_cast<std::size_t>(curves));
+    const int columns = chart.panel.PlotColumns();
+    double end = chart.end() - chart.window / 2;
+    for (auto _ : state) {
+        end += 1.0;
+        if (end > chart.end())
+            end = chart.end() - chart.window / 2;
+        for (int n = 0; n < curves; ++n)
+            benchmark::DoNotOptimize(
+                decimators[static_cast<std::size_t>(n)]
+                    .Points(chart.recording.Points(n), end - chart.window, end, columns)
+                    .data());
+    }
+    setCounters(state, chart);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -187,6 +207,11 @@ int main(int argc, char** argv) {
                 ->Arg(windowS)
                 ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(("BM_Decimate" + suffix).c_str(), BM_Decimate, curves)
+                ->ArgName("window_s")
+                ->Arg(windowS)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("BM_DecimateMoving" + suffix).c_str(), BM_DecimateMoving,
+                                         curves)
                 ->ArgName("window_s")
                 ->Arg(windowS)
                 ->Unit(benchmark::kMillisecond);
