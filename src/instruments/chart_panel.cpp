@@ -160,10 +160,11 @@ void ChartPanel::ShowPoints(int curve, const PointStore& points, const ChartAxes
 }
 
 void ChartPanel::ShowPoints(int curve, const PointStore& points, double t0, double t1) {
-    m_columnsShown = PlotColumns();
+    m_areaShown = m_chart->plotArea();
     m_curvesShown[curve] = Shown{&points, t0, t1};
     PointDecimator& decimator = m_decimators[curve];
-    const std::vector<ChartPoint>& decimated = decimator.Points(points, t0, t1, m_columnsShown);
+    const std::vector<ChartPoint>& decimated =
+        decimator.Points(points, t0, t1, pixelColumns(t0, t1));
     if (decimator.Thinned()) {
         m_thinned->SetCurve(curve, decimated);
         if (m_series[curve]->count() > 0)
@@ -197,8 +198,23 @@ int ChartPanel::PlotColumns() const {
     return std::max(1, static_cast<int>(std::ceil(width)));
 }
 
+// The plot area starts and ends inside pixels, and lines go to the pixel whose
+// centre is nearest: the columns that are thinned are the pixel columns the
+// curves are drawn in (as the thinned curves' image has them), so each column's
+// lowest and highest point land in the pixel column they stand for.
+PointDecimator::Columns ChartPanel::pixelColumns(double t0, double t1) const {
+    const QRectF area = m_chart->plotArea();
+    if (area.width() < 1)
+        return {t0, t1, PlotColumns()}; // not laid out yet
+    const double left = std::floor(area.left());
+    const double count = std::ceil(area.right()) - left;
+    const double perPixel = (t1 - t0) / area.width();
+    const double start = t0 - (area.left() - left + 0.5) * perPixel;
+    return {start, start + count * perPixel, std::max(1, static_cast<int>(count))};
+}
+
 void ChartPanel::plotAreaChanged() {
-    if (PlotColumns() == m_columnsShown)
+    if (m_chart->plotArea() == m_areaShown)
         return;
     for (std::size_t curve = 0; curve < m_curvesShown.size(); ++curve) {
         const Shown shown = m_curvesShown[curve];

@@ -16,6 +16,7 @@
 #include <QList>
 #include <QMetaObject>
 #include <QPointF>
+#include <QRectF>
 
 #include <cstdint>
 #include <vector>
@@ -99,7 +100,8 @@ private:
     void plotAreaChanged();
 
     std::vector<Shown> m_curvesShown;
-    int m_columnsShown = 0;
+    QRectF m_areaShown; // the plot area at the last hand-over
+    PointDecimator::Columns pixelColumns(double t0, double t1) const;
     QMetaObject::Connection m_plotAreaWatch;
     std::vector<PointDecimator> m_decimators; // one a curve: each keeps its columns
     ThinnedCurvesItem* m_thinned = nullptr;   // owned by the chart

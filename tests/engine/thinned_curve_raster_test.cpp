@@ -48,8 +48,9 @@ struct Outline {
     bool operator==(const Outline&) const = default;
 };
 
-// What the drawing should be: the line walked in steps of 1/64 pixel, each column
-// filled from its highest to its lowest pixel, and the dots' pixels.
+// What the drawing should be: the line walked in steps of 1/64 pixel (half a pixel
+// on, as Qt draws lines), each column filled from its highest to its lowest pixel,
+// and the dots' pixels.
 struct Expected {
     Outline line;
     std::vector<bool> dot; // per pixel, row by row
@@ -73,8 +74,8 @@ Expected bruteForce(const std::vector<ChartPoint>& points, const ThinnedCurveRas
         return m.Top + m.Height - (p.Y - m.YMin) * m.Height / (m.YMax - m.YMin);
     };
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const double x = px(points[i]);
-        const double y = py(points[i]);
+        double x = px(points[i]);
+        double y = py(points[i]);
         if (!std::isfinite(x) || !std::isfinite(y))
             continue;
         const double left = std::floor(x - 0.5);
@@ -88,8 +89,11 @@ Expected bruteForce(const std::vector<ChartPoint>& points, const ThinnedCurveRas
         if (i + 1 == points.size() || !std::isfinite(px(points[i + 1])) ||
             !std::isfinite(py(points[i + 1])))
             continue;
-        const double x1 = px(points[i + 1]);
-        const double y1 = py(points[i + 1]);
+        // Lines as Qt draws them: in the pixel whose centre is nearest.
+        const double x1 = px(points[i + 1]) + 0.5;
+        const double y1 = py(points[i + 1]) + 0.5;
+        x += 0.5;
+        y += 0.5;
         const double length = std::hypot(x1 - x, y1 - y);
         const int steps = static_cast<int>(std::min(64 * length, 4e6)) + 1;
         for (int s = 0; s <= steps; ++s)

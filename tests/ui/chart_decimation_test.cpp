@@ -205,6 +205,47 @@ TEST(ChartDecimationTest, LongWindowsDrawNearlyAsEveryPointWithAFractionOfThem) 
     }
 }
 
+// A noisy signal fills each pixel column from its lowest to its highest value. The
+// thinned columns are the plot's own pixel columns, wherever the plot area starts
+// and however wide it is, so each column reaches as high and as low as every
+// point's drawing does, in the column itself.
+TEST(ChartDecimationTest, NoiseFillsEachPixelColumnAsEveryPointDoes) {
+    for (const int width : {600, 517}) {
+        PointStore noise;
+        uint32_t state = 11;
+        for (int i = 0; i <= 15000; ++i) {
+            state = state * 1664525u + 1013904223u;
+            noise.Append({i * 0.002, 1 + static_cast<double>((state >> 8) % 8001) / 1000.0});
+        }
+        Plot thinned(1, {width, 400});
+        Plot everyPoint(1, {width, 400});
+        thinned.window(1.3, 29.1);
+        everyPoint.window(1.3, 29.1);
+        thinned.panel.ShowPoints(0, noise, thinned.axes);
+        everyPoint.showEveryPoint(0, noise);
+        const Outline have = outlineOf(thinned.pixels(), kColors[0]);
+        const Outline want = outlineOf(everyPoint.pixels(), kColors[0]);
+        ASSERT_LT(thinned.panel.ShownPointCount(0), 3000);
+        // Short of every point's reach by more than a dot's pixel, or beyond it by
+        // more than Qt's and our line ends differ (a pixel more).
+        int columns = 0;
+        int short_ = 0;
+        int beyond = 0;
+        for (std::size_t x = 0; x < want.top.size(); ++x) {
+            if (want.top[x] < 0)
+                continue;
+            ++columns;
+            short_ += have.top[x] < 0 || have.top[x] > want.top[x] + 1 ||
+                      have.bottom[x] < want.bottom[x] - 1;
+            beyond += have.top[x] >= 0 &&
+                      (have.top[x] < want.top[x] - 2 || have.bottom[x] > want.bottom[x] + 2);
+        }
+        EXPECT_GT(columns, width - 100);
+        EXPECT_EQ(short_, 0) << "of " << columns << " columns at width " << width;
+        EXPECT_EQ(beyond, 0) << "of " << columns << " columns at width " << width;
+    }
+}
+
 // A plot that grows hands its window over again for its new width: it draws as a
 // plot made at that size.
 TEST(ChartDecimationTest, NewPlotWidthThinsTheWindowAgain) {

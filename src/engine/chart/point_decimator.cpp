@@ -8,6 +8,12 @@ namespace gaugix {
 
 const std::vector<ChartPoint>& PointDecimator::Points(const PointStore& points, double t0,
                                                       double t1, int columns) {
+    return Points(points, t0, t1, Columns{t0, t1, columns});
+}
+
+const std::vector<ChartPoint>& PointDecimator::Points(const PointStore& points, double t0,
+                                                      double t1, const Columns& layout) {
+    const int columns = layout.Count;
     m_points.clear();
     m_thinned = false;
     const PointStore::Range range = points.Visible(t0, t1);
@@ -31,7 +37,8 @@ const std::vector<ChartPoint>& PointDecimator::Points(const PointStore& points, 
 
     if (range.First < inside)
         m_points.push_back(points[range.First]);
-    const double columnTime = (t1 - t0) / static_cast<double>(width);
+    const double span = layout.End - layout.Start;
+    const double columnTime = span / static_cast<double>(width);
     const std::size_t perColumn = (end - inside) / width;
     std::size_t first = inside;
     // How far the edges moved since the last call, in points: the same for every
@@ -39,7 +46,7 @@ const std::vector<ChartPoint>& PointDecimator::Points(const PointStore& points, 
     std::ptrdiff_t moved = 0;
     for (std::size_t index = 1; index <= width && first < end; ++index) {
         const double right =
-            t0 + (t1 - t0) * static_cast<double>(index) / static_cast<double>(width);
+            layout.Start + span * static_cast<double>(index) / static_cast<double>(width);
         const Column* before = earlier(right - columnTime / 2);
         // The edge lies near where it lay last time, moved as the last edge moved,
         // else a column's worth on.
@@ -62,7 +69,7 @@ const std::vector<ChartPoint>& PointDecimator::Points(const PointStore& points, 
     if (end < range.Last)
         m_points.push_back(points[end]);
     m_store = points.Identity();
-    m_t0 = t0;
+    m_t0 = layout.Start;
     m_columnTime = columnTime;
     return m_points;
 }

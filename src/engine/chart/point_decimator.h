@@ -25,6 +25,17 @@ public:
     // lives until the next call; after the first call at a width nothing is allocated.
     const std::vector<ChartPoint>& Points(const PointStore& points, double t0, double t1,
                                           int columns);
+    // The same with the columns laid out apart from the window: `Count` columns
+    // evenly from `Start` to `End` (around t0..t1), as a plot whose pixels do not
+    // begin at t0 has them. Which points are shown, and whether they are thinned,
+    // still follows t0..t1.
+    struct Columns {
+        double Start = 0.0;
+        double End = 0.0;
+        int Count = 1;
+    };
+    const std::vector<ChartPoint>& Points(const PointStore& points, double t0, double t1,
+                                          const Columns& layout);
     // Whether the last call thinned its stretch (two or more points per column).
     bool Thinned() const { return m_thinned; }
 

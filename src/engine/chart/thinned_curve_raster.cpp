@@ -9,6 +9,9 @@ namespace gaugix {
 
 namespace {
 constexpr int kDotSize = 2;
+// Lines lie where Qt draws them without antialiasing: in the pixel whose centre is
+// nearest, so a line from every point and a thinned one fill the same columns.
+constexpr double kLineShift = 0.5;
 
 // Cuts the segment to the box [0, width) x [0, height); false when nothing is left.
 bool clip(double& ax, double& ay, double& bx, double& by, double width, double height) {
@@ -117,10 +120,10 @@ void ThinnedCurveRaster::findRuns(const std::vector<ChartPoint>& points, const M
     m_bottom = runs.Bottom.data();
     mapPoints(points, mapping);
     for (std::size_t i = 1; i < points.size(); ++i) {
-        const double ax = m_x[i - 1];
-        const double ay = m_y[i - 1];
-        const double bx = m_x[i];
-        const double by = m_y[i];
+        const double ax = m_x[i - 1] + kLineShift;
+        const double ay = m_y[i - 1] + kLineShift;
+        const double bx = m_x[i] + kLineShift;
+        const double by = m_y[i] + kLineShift;
         // Most segments of a thinned curve stay inside one pixel column.
         if (inside(ax, ay) && inside(bx, by) && static_cast<int>(ax) == static_cast<int>(bx)) {
             const auto x = static_cast<std::size_t>(ax);
@@ -131,7 +134,8 @@ void ThinnedCurveRaster::findRuns(const std::vector<ChartPoint>& points, const M
         addSegment(ax, ay, bx, by);
     }
     if (points.size() == 1)
-        addSegment(m_x[0], m_y[0], m_x[0], m_y[0]);
+        addSegment(m_x[0] + kLineShift, m_y[0] + kLineShift, m_x[0] + kLineShift,
+                   m_y[0] + kLineShift);
 }
 
 // Each column's run, but for the rows a later curve covers.
