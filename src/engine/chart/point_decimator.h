@@ -49,7 +49,7 @@ private:
         ChartPoint Min;
         ChartPoint Max;
     };
-    // The last call's column whose middle lies nearest the time, if any.
+    // The last call's column that held this time, if any.
     const Column* earlier(double t) const;
     Column column(const PointStore& points, std::size_t first, std::size_t end,
                   const Column* earlier) const;
