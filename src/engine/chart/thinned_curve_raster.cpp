@@ -96,46 +96,33 @@ void ThinnedCurveRaster::Draw(std::span<const Curve> curves, const Mapping& mapp
 
     for (std::size_t k = 0; k < curves.size(); ++k) {
         fill(m_runs[k], curves[k].Color, pixels);
-        mapPoints(*curves[k].Points, mapping);
-        drawDots(*curves[k].Points, curves[k].Color, pixels);
+        drawDots(m_runs[k], curves[k].Color, pixels);
     }
 }
 
-void ThinnedCurveRaster::mapPoints(const std::vector<ChartPoint>& points, const Mapping& mapping) {
-    const double scaleX = mapping.Width / (mapping.XMax - mapping.XMin);
-    const double scaleY = mapping.Height / (mapping.YMax - mapping.YMin);
-    m_x.resize(points.size());
-    m_y.resize(points.size());
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        m_x[i] = mapping.Left + (points[i].X - mapping.XMin) * scaleX;
-        m_y[i] = mapping.Top + mapping.Height - (points[i].Y - mapping.YMin) * scaleY;
-    }
-}
-
+// Each point mapped to pixels once, for its segments and its dot.
 void ThinnedCurveRaster::findRuns(const std::vector<ChartPoint>& points, const Mapping& mapping,
                                   Runs& runs) {
+    const double scaleX = mapping.Width / (mapping.XMax - mapping.XMin);
+    const double scaleY = mapping.Height / (mapping.YMax - mapping.YMin);
+    runs.X.resize(points.size());
+    runs.Y.resize(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        runs.X[i] = mapping.Left + (points[i].X - mapping.XMin) * scaleX;
+        runs.Y[i] = mapping.Top + mapping.Height - (points[i].Y - mapping.YMin) * scaleY;
+    }
     runs.Top.assign(static_cast<std::size_t>(m_width), INT_MAX);
     runs.Bottom.assign(static_cast<std::size_t>(m_width), INT_MIN);
     m_top = runs.Top.data();
     m_bottom = runs.Bottom.data();
-    mapPoints(points, mapping);
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const double ax = m_x[i - 1] + kLineShift;
-        const double ay = m_y[i - 1] + kLineShift;
-        const double bx = m_x[i] + kLineShift;
-        const double by = m_y[i] + kLineShift;
-        // Most segments of a thinned curve stay inside one pixel column.
-        if (inside(ax, ay) && inside(bx, by) && static_cast<int>(ax) == static_cast<int>(bx)) {
-            const auto x = static_cast<std::size_t>(ax);
-            m_top[x] = std::min(m_top[x], static_cast<int>(std::min(ay, by)));
-            m_bottom[x] = std::max(m_bottom[x], static_cast<int>(std::max(ay, by)));
-            continue;
-        }
-        addSegment(ax, ay, bx, by);
-    }
+    const auto segment = [&](std::size_t a, std::size_t b) {
+        addSegment(runs.X[a] + kLineShift, runs.Y[a] + kLineShift, runs.X[b] + kLineShift,
+                   runs.Y[b] + kLineShift);
+    };
+    for (std::size_t i = 1; i < points.size(); ++i)
+        segment(i - 1, i);
     if (points.size() == 1)
-        addSegment(m_x[0] + kLineShift, m_y[0] + kLineShift, m_x[0] + kLineShift,
-                   m_y[0] + kLineShift);
+        segment(0, 0);
 }
 
 // Each column's run, but for the rows a later curve covers.
@@ -163,13 +150,12 @@ void ThinnedCurveRaster::fill(const Runs& runs, uint32_t color, const Pixels& pi
     }
 }
 
-void ThinnedCurveRaster::drawDots(const std::vector<ChartPoint>& points, uint32_t color,
-                                  const Pixels& pixels) const {
+void ThinnedCurveRaster::drawDots(const Runs& runs, uint32_t color, const Pixels& pixels) const {
     const auto stride = static_cast<std::ptrdiff_t>(pixels.Stride);
-    for (std::size_t i = 0; i < points.size(); ++i) {
+    for (std::size_t i = 0; i < runs.X.size(); ++i) {
         // The dot's first column and row; beyond the buffer (or no number) none.
-        const double left = m_x[i] - kDotSize / 2.0 + 0.5;
-        const double top = m_y[i] - kDotSize / 2.0 + 0.5;
+        const double left = runs.X[i] - kDotSize / 2.0 + 0.5;
+        const double top = runs.Y[i] - kDotSize / 2.0 + 0.5;
         if (!(left > -kDotSize && left < m_width && top > -kDotSize && top < m_height))
             continue;
         // Above -kDotSize, so truncating the shifted value floors.

@@ -49,10 +49,12 @@ public:
     void Draw(std::span<const Curve> curves, const Mapping& mapping, const Pixels& pixels);
 
 private:
-    // Per pixel column, the rows a curve's line passes, and the rows that the runs
-    // of the curves drawn after it cover (one stretch: where those runs meet, their
-    // union, else the longest).
+    // A curve's points in pixels; per pixel column, the rows its line passes, and
+    // the rows that the runs of the curves drawn after it cover (one stretch: where
+    // those runs meet, their union, else the longest).
     struct Runs {
+        std::vector<double> X; // the curve's points in pixels
+        std::vector<double> Y;
         std::vector<int> Top; // the highest pixel reached (smallest row)
         std::vector<int> Bottom;
         std::vector<int> CoverTop;
@@ -66,9 +68,7 @@ private:
     void addSegment(double ax, double ay, double bx, double by);
     void extend(int x, double y0, double y1);
     void fill(const Runs& runs, uint32_t color, const Pixels& pixels) const;
-    void drawDots(const std::vector<ChartPoint>& points, uint32_t color,
-                  const Pixels& pixels) const;
-    void mapPoints(const std::vector<ChartPoint>& points, const Mapping& mapping);
+    void drawDots(const Runs& runs, uint32_t color, const Pixels& pixels) const;
 
     int m_width = 0;
     int m_height = 0;
@@ -77,8 +77,6 @@ private:
     std::vector<Runs> m_runs; // one per curve
     int* m_top = nullptr;     // the runs being found
     int* m_bottom = nullptr;
-    std::vector<double> m_x; // the points of the curve at hand, in pixels
-    std::vector<double> m_y;
 };
 
 } // namespace gaugix
