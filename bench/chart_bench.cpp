@@ -4,7 +4,7 @@
 // repaint), a repaint alone and a scroll must cost about the same whatever the
 // window holds; the store costs 16 bytes a point plus the block summaries.
 #include "chart/chart_recording.h"
-#include "instruments/chart_panel.h"
+#include "instruments/charts/chart_panel.h"
 
 #include <QApplication>
 #include <QChartView>

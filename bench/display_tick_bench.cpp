@@ -5,10 +5,10 @@
 #include "elements/element_context.h"
 #include "elements/element_list.h"
 #include "elements/gui_hand_over.h"
-#include "instruments/analog_display.h"
-#include "instruments/analog_gauge.h"
-#include "instruments/led.h"
-#include "instruments/numeric_display.h"
+#include "instruments/displays/analog_display.h"
+#include "instruments/displays/analog_gauge.h"
+#include "instruments/displays/led.h"
+#include "instruments/displays/numeric_display.h"
 #include "protocol/terminal.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "expression/dependencies.h"
 #include "expression/element_input.h"
 #include "ingest_support.h"
-#include "mqtt_port.h"
+#include "mqtt/mqtt_port.h"
 #include "ports/port_list.h"
 #include "protocol/terminal.h"
 

@@ -5,8 +5,8 @@
 #include "elements/gx_element.h"
 #include "instruments/instrument_kinds.h"
 #include "ui/app_context.h"
-#include "ui/file_handling.h"
 #include "ui/main_form.h"
+#include "ui/project/file_handling.h"
 #include "ui/startup.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Decoded picture memory: 30 references to one 3000 x 3000 PNG (one decode,
 // shared) and 30 references to 30 different copies of it (held within the
 // store's budget). Reports the decoded bytes the store holds as a counter.
-#include "instruments/picture_store.h"
+#include "instruments/pictures/picture_store.h"
 
 #include <QCoreApplication>
 #include <QDir>

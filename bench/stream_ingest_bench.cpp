@@ -4,13 +4,13 @@
 // Both ports cut the stream with the same framer, so the TCP path should cost no
 // more per byte than the serial one. Reports bytes per second and the receiving
 // side's CPU time per byte.
-#include "com_port.h"
 #include "expression/dependencies.h"
 #include "expression/element_input.h"
 #include "ingest_support.h"
 #include "ports/port_list.h"
 #include "protocol/terminal.h"
-#include "tcp_port.h"
+#include "serial/com_port.h"
+#include "tcp/tcp_port.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -3,13 +3,13 @@
 // counts every command that lands. Reports the rate that landed, the loss, and the
 // receiving side's CPU time per command. A second benchmark measures the idle CPU
 // of one connected serial (pty) and one UDP port.
-#include "com_port.h"
 #include "expression/dependencies.h"
 #include "expression/element_input.h"
 #include "ingest_support.h"
 #include "ports/port_list.h"
 #include "protocol/terminal.h"
-#include "udp_port.h"
+#include "serial/com_port.h"
+#include "udp/udp_port.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -1,14 +1,14 @@
 #include "headless_run.h"
 
-#include "com_port.h"
-#include "mqtt_password.h"
-#include "tcp_port.h"
+#include "mqtt/mqtt_password.h"
+#include "serial/com_port.h"
+#include "tcp/tcp_port.h"
 #include "ui/app_context.h"
-#include "ui/file_handling.h"
 #include "ui/main_form.h"
-#include "ui/sheet_select.h"
+#include "ui/pages/sheet_select.h"
+#include "ui/pages/tab_bar.h"
+#include "ui/project/file_handling.h"
 #include "ui/startup.h"
-#include "ui/tab_bar.h"
 
 #include <QApplication>
 #include <QSocketNotifier>

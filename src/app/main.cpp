@@ -2,15 +2,15 @@
 #include "elements/fonts.h"
 #include "headless_run.h"
 #include "text/number_text.h"
-#include "ui/about_dialog.h"
 #include "ui/app_context.h"
-#include "ui/dashboard_image.h"
-#include "ui/file_handling.h"
 #include "ui/main_form.h"
+#include "ui/pages/sheet_select.h"
+#include "ui/pages/tab_bar.h"
+#include "ui/project/dashboard_image.h"
+#include "ui/project/file_handling.h"
 #include "ui/qt_translations.h"
-#include "ui/sheet_select.h"
 #include "ui/startup.h"
-#include "ui/tab_bar.h"
+#include "ui/widgets/about_dialog.h"
 
 #include <QApplication>
 #include <QLocale>

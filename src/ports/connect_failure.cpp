@@ -1,6 +1,6 @@
 #include "connect_failure.h"
 
-#include "udp_thread.h"
+#include "udp/udp_thread.h"
 
 #include <cerrno>
 

@@ -1,10 +1,10 @@
 #include "port_file_sets.h"
 
-#include "com_port.h"
 #include "project/file_load.h"
 #include "project/file_set_builder.h"
-#include "tcp_port.h"
-#include "udp_port.h"
+#include "serial/com_port.h"
+#include "tcp/tcp_port.h"
+#include "udp/udp_port.h"
 
 namespace gaugix {
 

@@ -1,10 +1,10 @@
 #include "keyboard_shortcuts.h"
 
-#include "dashboard_image.h"
 #include "elements/edit_panel.h"
 #include "main_form.h"
 #include "properties/property_editor.h"
-#include "undo_history.h"
+#include "ui/project/dashboard_image.h"
+#include "ui/project/undo_history.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

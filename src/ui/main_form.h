@@ -3,7 +3,7 @@
 // operations of the terminal, the sheets and the project; those live elsewhere.
 #pragma once
 
-#include "anchors.h"
+#include "ui/widgets/anchors.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 // dashboard in a fixed order, and ends on the edit page.
 #pragma once
 
-#include "file_handling.h"
+#include "ui/project/file_handling.h"
 
 namespace gaugix {
 

@@ -5,16 +5,16 @@
 #include "../ports/dies_with_test.h"
 #include "dashboard_support.h"
 #include "elements/gx_element.h"
-#include "instruments/file_recorder.h"
-#include "instruments/time_chart.h"
+#include "instruments/charts/time_chart.h"
+#include "instruments/recorders/file_recorder.h"
 #include "project/font_record.h"
 #include "text/number_text.h"
 #include "ui/app_context.h"
-#include "ui/file_handling.h"
 #include "ui/main_form.h"
+#include "ui/pages/tab_bar.h"
+#include "ui/pages/tool_pages.h"
+#include "ui/project/file_handling.h"
 #include "ui/startup.h"
-#include "ui/tab_bar.h"
-#include "ui/tool_pages.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

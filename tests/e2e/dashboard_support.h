@@ -3,7 +3,7 @@
 // lines of a recorder file.
 #pragma once
 
-#include "ui/file_handling.h"
+#include "ui/project/file_handling.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

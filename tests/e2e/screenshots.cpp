@@ -7,15 +7,15 @@
 #include "elements/fonts.h"
 #include "elements/gx_element.h"
 #include "text/number_text.h"
-#include "udp_port.h"
-#include "ui/about_dialog.h"
+#include "udp/udp_port.h"
 #include "ui/app_context.h"
-#include "ui/channel_table.h"
-#include "ui/interface_sheet.h"
 #include "ui/main_form.h"
-#include "ui/port_box.h"
+#include "ui/pages/channel_table.h"
+#include "ui/pages/tab_bar.h"
+#include "ui/ports/interface_sheet.h"
+#include "ui/ports/port_box.h"
 #include "ui/startup.h"
-#include "ui/tab_bar.h"
+#include "ui/widgets/about_dialog.h"
 
 #include <QApplication>
 #include <QDir>

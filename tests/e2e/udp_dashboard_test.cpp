@@ -3,16 +3,16 @@
 // the device's "#5F12,3;" as 13,3.
 #include "../ports/dies_with_test.h"
 #include "elements/gx_element.h"
-#include "instruments/numeric_display.h"
+#include "instruments/displays/numeric_display.h"
 #include "project/font_record.h"
 #include "properties/property_editor.h"
 #include "text/number_text.h"
-#include "udp_port.h"
+#include "udp/udp_port.h"
 #include "ui/app_context.h"
 #include "ui/main_form.h"
+#include "ui/pages/tab_bar.h"
+#include "ui/pages/tool_pages.h"
 #include "ui/startup.h"
-#include "ui/tab_bar.h"
-#include "ui/tool_pages.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

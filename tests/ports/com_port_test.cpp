@@ -1,7 +1,7 @@
-#include "com_port.h"
 #include "port_test_support.h"
 #include "ports/port_list.h"
-#include "serial_error_policy.h"
+#include "serial/com_port.h"
+#include "serial/serial_error_policy.h"
 
 #include <QCoreApplication>
 #include <QDir>

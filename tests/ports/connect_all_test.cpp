@@ -1,7 +1,7 @@
-#include "com_port.h"
 #include "port_test_support.h"
 #include "ports/port_list.h"
-#include "udp_port.h"
+#include "serial/com_port.h"
+#include "udp/udp_port.h"
 
 #include <QUdpSocket>
 

@@ -1,8 +1,8 @@
 // Telling the lost device from whatever shows up under its name: the rule on a table
 // of cases, and what a real pty behind a link looks like as the link is left
 // dangling, taken over by another pty and made anew.
-#include "device_identity.h"
 #include "port_test_support.h"
+#include "serial/device_identity.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // The device simulator against real ports: what it sends lands in the channels, and
 // what Gaugix sends it prints.
-#include "com_port.h"
 #include "port_test_support.h"
 #include "ports/port_list.h"
-#include "tcp_port.h"
-#include "udp_port.h"
+#include "serial/com_port.h"
+#include "tcp/tcp_port.h"
+#include "udp/udp_port.h"
 
 #include <QFile>
 #include <QProcess>

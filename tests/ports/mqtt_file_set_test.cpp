@@ -1,10 +1,10 @@
-#include "mqtt_port.h"
-#include "mqtt_port_file_set.h"
+#include "mqtt/mqtt_port.h"
+#include "mqtt/mqtt_port_file_set.h"
 #include "port_file_sets.h"
 #include "ports/port_list.h"
 #include "project/file_load.h"
 #include "protocol/terminal.h"
-#include "udp_port.h"
+#include "udp/udp_port.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "mqtt/mqtt_password.h"
+#include "mqtt/mqtt_port.h"
 #include "mqtt_broker.h"
-#include "mqtt_password.h"
-#include "mqtt_port.h"
 #include "port_test_support.h"
 #include "ports/port_list.h"
 

@@ -1,7 +1,7 @@
 // What one MQTT message becomes, without a broker: the command each mapped payload
 // stands for, the command topic read like a datagram, and a path that allocates
 // nothing once running.
-#include "mqtt_router.h"
+#include "mqtt/mqtt_router.h"
 #include "port_test_support.h"
 #include "protocol/terminal.h"
 

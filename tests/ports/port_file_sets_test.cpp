@@ -1,10 +1,10 @@
-#include "com_port.h"
 #include "port_file_sets.h"
 #include "ports/port_list.h"
 #include "project/file_load.h"
 #include "protocol/terminal.h"
-#include "tcp_port.h"
-#include "udp_port.h"
+#include "serial/com_port.h"
+#include "tcp/tcp_port.h"
+#include "udp/udp_port.h"
 
 #include <gtest/gtest.h>
 

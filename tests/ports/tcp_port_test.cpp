@@ -1,6 +1,6 @@
 #include "port_test_support.h"
 #include "ports/port_list.h"
-#include "tcp_port.h"
+#include "tcp/tcp_port.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>

@@ -1,6 +1,6 @@
 #include "port_test_support.h"
 #include "ports/port_list.h"
-#include "udp_port.h"
+#include "udp/udp_port.h"
 
 #include <QUdpSocket>
 

@@ -3,8 +3,8 @@
 // degenerate settings, and its property listing.
 #include "instrument_fixture.h"
 
-#include "instruments/analog_display.h"
-#include "instruments/analog_gauge.h"
+#include "instruments/displays/analog_display.h"
+#include "instruments/displays/analog_gauge.h"
 #include "properties/ee_eintrag.h"
 #include "properties/ee_layout_entries.h"
 #include "properties/ee_listing.h"

@@ -3,9 +3,9 @@
 // decimal-separator settings, and Clone copying every key.
 #include "instrument_fixture.h"
 
-#include "instruments/analog_display.h"
-#include "instruments/analog_gauge.h"
-#include "instruments/led.h"
+#include "instruments/displays/analog_display.h"
+#include "instruments/displays/analog_gauge.h"
+#include "instruments/displays/led.h"
 
 #include <QLabel>
 

@@ -3,7 +3,7 @@
 #include "chart/chart_axes.h"
 #include "chart/chart_recording.h"
 #include "chart/point_store.h"
-#include "instruments/chart_panel.h"
+#include "instruments/charts/chart_panel.h"
 
 #include <QChart>
 #include <QChartView>

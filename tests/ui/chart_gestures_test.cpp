@@ -6,10 +6,10 @@
 
 #include "elements/colors.h"
 #include "elements/edit_panel.h"
-#include "instruments/chart_gestures.h"
-#include "instruments/chart_readout.h"
-#include "instruments/multi_time_chart.h"
-#include "instruments/time_chart.h"
+#include "instruments/charts/chart_gestures.h"
+#include "instruments/charts/chart_readout.h"
+#include "instruments/charts/multi_time_chart.h"
+#include "instruments/charts/time_chart.h"
 
 #include <QApplication>
 #include <QChart>

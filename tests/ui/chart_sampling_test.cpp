@@ -2,8 +2,8 @@
 // add no thread, and each of them records while they all stream at once.
 #include "instrument_fixture.h"
 
-#include "instruments/multi_time_chart.h"
-#include "instruments/time_chart.h"
+#include "instruments/charts/multi_time_chart.h"
+#include "instruments/charts/time_chart.h"
 
 #include <QDir>
 #include <QElapsedTimer>

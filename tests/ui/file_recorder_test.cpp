@@ -3,7 +3,7 @@
 #include "instrument_fixture.h"
 
 #include "elements/frame_shape.h"
-#include "instruments/file_recorder.h"
+#include "instruments/recorders/file_recorder.h"
 
 #include <QLabel>
 

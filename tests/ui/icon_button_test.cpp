@@ -1,6 +1,6 @@
 // The icon button: colours under the pointer and while pressed, the click on
 // release, and the picture drawn inside a 1-pixel margin with its Alpha colour left out.
-#include "ui/icon_button.h"
+#include "ui/widgets/icon_button.h"
 
 #include "elements/colors.h"
 

@@ -2,8 +2,8 @@
 // lines, byte-identical save/load/save, and Clone copying every key.
 #include "instrument_fixture.h"
 
-#include "instruments/numeric_display.h"
-#include "instruments/remote_label.h"
+#include "instruments/displays/numeric_display.h"
+#include "instruments/displays/remote_label.h"
 
 #include <QLabel>
 

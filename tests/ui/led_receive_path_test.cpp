@@ -2,7 +2,7 @@
 // thread allocates nothing, like the rest of the decode path.
 #include "instrument_fixture.h"
 
-#include "instruments/led.h"
+#include "instruments/displays/led.h"
 
 #include <cstdlib>
 #include <new>

@@ -3,7 +3,7 @@
 // the count, the caption, and its property listing.
 #include "instrument_fixture.h"
 
-#include "instruments/led.h"
+#include "instruments/displays/led.h"
 #include "properties/ee_color_entry.h"
 #include "properties/ee_eintrag.h"
 #include "properties/ee_layout_entries.h"

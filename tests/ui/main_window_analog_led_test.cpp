@@ -3,11 +3,11 @@
 // GUI thread's loop turns, the needle moves with the display tick.
 #include "main_window_fixture.h"
 
-#include "instruments/analog_display.h"
-#include "instruments/analog_gauge.h"
-#include "instruments/led.h"
-#include "udp_port.h"
-#include "ui/tool_pages.h"
+#include "instruments/displays/analog_display.h"
+#include "instruments/displays/analog_gauge.h"
+#include "instruments/displays/led.h"
+#include "udp/udp_port.h"
+#include "ui/pages/tool_pages.h"
 
 #include <QPushButton>
 #include <QThread>

@@ -8,10 +8,10 @@
 #include "elements/alignment.h"
 #include "elements/edit_panel.h"
 #include "instruments/instrument_kinds.h"
-#include "instruments/picture_display.h"
-#include "ui/run_sheet.h"
-#include "ui/tool_pages.h"
-#include "ui/undo_history.h"
+#include "instruments/pictures/picture_display.h"
+#include "ui/pages/run_sheet.h"
+#include "ui/pages/tool_pages.h"
+#include "ui/project/undo_history.h"
 
 #include <QClipboard>
 #include <QImage>

@@ -2,9 +2,9 @@
 // the next display tick, never directly from the thread.
 #include "main_window_fixture.h"
 
-#include "instruments/numeric_display.h"
-#include "udp_port.h"
-#include "ui/tool_pages.h"
+#include "instruments/displays/numeric_display.h"
+#include "udp/udp_port.h"
+#include "ui/pages/tool_pages.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -9,10 +9,10 @@
 #include "elements/copy_paste.h"
 #include "elements/edit_panel.h"
 #include "elements/mark_frame.h"
-#include "instruments/numeric_display.h"
-#include "instruments/remote_label.h"
-#include "ui/run_sheet.h"
-#include "ui/tool_pages.h"
+#include "instruments/displays/numeric_display.h"
+#include "instruments/displays/remote_label.h"
+#include "ui/pages/run_sheet.h"
+#include "ui/pages/tool_pages.h"
 
 #include <QClipboard>
 #include <QFile>

@@ -3,11 +3,11 @@
 // system lists, and a port name field that shows a long device path whole.
 #include "main_window_fixture.h"
 
-#include "com_port.h"
-#include "ui/icon_button.h"
-#include "ui/interface_sheet.h"
-#include "ui/port_box.h"
-#include "ui/tool_pages.h"
+#include "serial/com_port.h"
+#include "ui/pages/tool_pages.h"
+#include "ui/ports/interface_sheet.h"
+#include "ui/ports/port_box.h"
+#include "ui/widgets/icon_button.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -8,13 +8,13 @@
 #include "project/font_record.h"
 #include "properties/property_editor.h"
 #include "text/number_text.h"
-#include "udp_port.h"
+#include "udp/udp_port.h"
 #include "ui/app_context.h"
-#include "ui/connection_view.h"
-#include "ui/file_handling.h"
 #include "ui/main_form.h"
+#include "ui/pages/tab_bar.h"
+#include "ui/ports/connection_view.h"
+#include "ui/project/file_handling.h"
 #include "ui/startup.h"
-#include "ui/tab_bar.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

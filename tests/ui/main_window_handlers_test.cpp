@@ -6,15 +6,15 @@
 
 #include "elements/colors.h"
 #include "elements/send_anim.h"
-#include "instruments/numeric_display.h"
+#include "instruments/displays/numeric_display.h"
 #include "ports/port.h"
 #include "protocol/view_state.h"
-#include "udp_port.h"
-#include "ui/about_dialog.h"
-#include "ui/console_sheet.h"
-#include "ui/icon_button.h"
-#include "ui/terminal_sheet.h"
-#include "ui/tool_pages.h"
+#include "udp/udp_port.h"
+#include "ui/pages/console_sheet.h"
+#include "ui/pages/terminal_sheet.h"
+#include "ui/pages/tool_pages.h"
+#include "ui/widgets/about_dialog.h"
+#include "ui/widgets/icon_button.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -4,10 +4,10 @@
 #include "main_window_fixture.h"
 #include "port_test_support.h"
 
-#include "com_port.h"
-#include "ui/console_sheet.h"
-#include "ui/terminal_sheet.h"
-#include "ui/tool_pages.h"
+#include "serial/com_port.h"
+#include "ui/pages/console_sheet.h"
+#include "ui/pages/terminal_sheet.h"
+#include "ui/pages/tool_pages.h"
 
 #include <QCheckBox>
 #include <QLabel>

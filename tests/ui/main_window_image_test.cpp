@@ -2,8 +2,8 @@
 // with Ctrl+P.
 #include "main_window_fixture.h"
 
-#include "ui/dashboard_image.h"
-#include "ui/run_sheet.h"
+#include "ui/pages/run_sheet.h"
+#include "ui/project/dashboard_image.h"
 
 #include <QDir>
 #include <QFile>

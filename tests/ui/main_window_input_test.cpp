@@ -3,12 +3,12 @@
 // string send promise, nothing when they must stay silent, and the indicator.
 #include "main_window_fixture.h"
 
+#include "instruments/inputs/push_button.h"
+#include "instruments/inputs/string_send.h"
+#include "instruments/inputs/switch_bar.h"
+#include "instruments/inputs/switch_face.h"
 #include "instruments/instrument_kinds.h"
-#include "instruments/push_button.h"
-#include "instruments/string_send.h"
-#include "instruments/switch_bar.h"
-#include "instruments/switch_face.h"
-#include "ui/tool_pages.h"
+#include "ui/pages/tool_pages.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -6,18 +6,18 @@
 #include "main_window_fixture.h"
 #include "port_test_support.h"
 
-#include "com_port.h"
 #include "elements/colors.h"
 #include "elements/edit_panel.h"
 #include "elements/shape_widget.h"
-#include "instruments/numeric_display.h"
-#include "udp_port.h"
-#include "ui/channel_table.h"
-#include "ui/icon_button.h"
-#include "ui/interface_sheet.h"
-#include "ui/port_box.h"
-#include "ui/run_sheet.h"
-#include "ui/tool_pages.h"
+#include "instruments/displays/numeric_display.h"
+#include "serial/com_port.h"
+#include "udp/udp_port.h"
+#include "ui/pages/channel_table.h"
+#include "ui/pages/run_sheet.h"
+#include "ui/pages/tool_pages.h"
+#include "ui/ports/interface_sheet.h"
+#include "ui/ports/port_box.h"
+#include "ui/widgets/icon_button.h"
 
 #include <QCheckBox>
 #include <QComboBox>

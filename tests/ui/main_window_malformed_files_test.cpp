@@ -10,7 +10,7 @@
 #include "main_window_fixture.h"
 
 #include "elements/fonts.h"
-#include "instruments/numeric_display.h"
+#include "instruments/displays/numeric_display.h"
 
 #include <QDir>
 #include <QFile>

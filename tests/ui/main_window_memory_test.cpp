@@ -5,9 +5,9 @@
 #include "main_window_fixture.h"
 
 #include "elements/edit_panel.h"
-#include "ui/icon_button.h"
-#include "ui/recent_projects.h"
-#include "ui/recent_projects_menu.h"
+#include "ui/project/recent_projects.h"
+#include "ui/project/recent_projects_menu.h"
+#include "ui/widgets/icon_button.h"
 
 #include <QDir>
 #include <QFile>

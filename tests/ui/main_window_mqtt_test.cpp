@@ -6,16 +6,16 @@
 #include "mqtt_broker.h"
 
 #include "elements/colors.h"
-#include "mqtt_password.h"
-#include "mqtt_port.h"
+#include "mqtt/mqtt_password.h"
+#include "mqtt/mqtt_port.h"
 #include "properties/ee_eintrag.h"
-#include "ui/channel_table.h"
-#include "ui/interface_sheet.h"
-#include "ui/mqtt_port_box.h"
-#include "ui/mqtt_settings_page.h"
-#include "ui/port_box.h"
-#include "ui/tool_pages.h"
-#include "ui/undo_history.h"
+#include "ui/pages/channel_table.h"
+#include "ui/pages/tool_pages.h"
+#include "ui/ports/interface_sheet.h"
+#include "ui/ports/mqtt_port_box.h"
+#include "ui/ports/mqtt_settings_page.h"
+#include "ui/ports/port_box.h"
+#include "ui/project/undo_history.h"
 
 #include <QApplication>
 #include <QCheckBox>

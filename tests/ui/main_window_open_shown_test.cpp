@@ -7,9 +7,9 @@
 #include "elements/edit_panel.h"
 #include "elements/mark_frame.h"
 #include "instruments/instrument_kinds.h"
-#include "ui/icon_button.h"
-#include "ui/run_sheet.h"
-#include "ui/sheet_select.h"
+#include "ui/pages/run_sheet.h"
+#include "ui/pages/sheet_select.h"
+#include "ui/widgets/icon_button.h"
 
 #include <QFile>
 #include <QImage>

@@ -5,12 +5,12 @@
 
 #include "elements/colors.h"
 #include "elements/edit_panel.h"
-#include "ui/console_sheet.h"
-#include "ui/interface_sheet.h"
-#include "ui/run_sheet.h"
-#include "ui/tab_bar.h"
-#include "ui/terminal_sheet.h"
-#include "ui/tool_pages.h"
+#include "ui/pages/console_sheet.h"
+#include "ui/pages/run_sheet.h"
+#include "ui/pages/tab_bar.h"
+#include "ui/pages/terminal_sheet.h"
+#include "ui/pages/tool_pages.h"
+#include "ui/ports/interface_sheet.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -5,12 +5,12 @@
 
 #include "elements/edit_panel.h"
 #include "instruments/instrument_kinds.h"
-#include "instruments/picture_display.h"
+#include "instruments/pictures/picture_display.h"
 #include "properties/ee_listing.h"
 #include "properties/ee_number_entries.h"
-#include "ui/run_sheet.h"
-#include "ui/tool_pages.h"
-#include "ui/undo_history.h"
+#include "ui/pages/run_sheet.h"
+#include "ui/pages/tool_pages.h"
+#include "ui/project/undo_history.h"
 
 #include <QComboBox>
 #include <QImage>

@@ -3,13 +3,13 @@
 // is opened, and values through the decoder selecting the picture on the run page.
 #include "main_window_fixture.h"
 
-#include "instruments/picture_display.h"
-#include "instruments/picture_image.h"
+#include "instruments/pictures/picture_display.h"
+#include "instruments/pictures/picture_image.h"
 #include "properties/ee_file_entries.h"
 #include "properties/ee_listing.h"
 #include "properties/property_dialogs.h"
-#include "ui/icon_button.h"
-#include "ui/tool_pages.h"
+#include "ui/pages/tool_pages.h"
+#include "ui/widgets/icon_button.h"
 
 #include <QFile>
 #include <QImage>

@@ -5,9 +5,9 @@
 #include "main_window_fixture.h"
 #include "port_test_support.h"
 
-#include "com_port.h"
-#include "ui/console_sheet.h"
-#include "ui/tool_pages.h"
+#include "serial/com_port.h"
+#include "ui/pages/console_sheet.h"
+#include "ui/pages/tool_pages.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -3,13 +3,13 @@
 // FileName, the page, the property panel and the two error messages hold.
 #include "main_window_fixture.h"
 
-#include "com_port.h"
+#include "instruments/displays/numeric_display.h"
+#include "instruments/displays/remote_label.h"
 #include "instruments/instrument_kinds.h"
-#include "instruments/numeric_display.h"
-#include "instruments/remote_label.h"
-#include "udp_port.h"
-#include "ui/icon_button.h"
-#include "ui/tool_pages.h"
+#include "serial/com_port.h"
+#include "udp/udp_port.h"
+#include "ui/pages/tool_pages.h"
+#include "ui/widgets/icon_button.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -3,10 +3,10 @@
 // connects again by itself, without it, or after "Trennen", it stays disconnected.
 #include "main_window_fixture.h"
 
-#include "com_port.h"
 #include "dies_with_test.h"
 #include "port_test_support.h"
-#include "ui/reconnect_watch.h"
+#include "serial/com_port.h"
+#include "ui/ports/reconnect_watch.h"
 
 #include <QFile>
 #include <QFileInfo>

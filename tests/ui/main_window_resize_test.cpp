@@ -10,14 +10,14 @@
 #include "elements/element_resize.h"
 #include "elements/mark_frame.h"
 #include "elements/resize_handles.h"
-#include "instruments/chart_panel.h"
-#include "instruments/multi_time_chart.h"
-#include "instruments/picture_display.h"
-#include "instruments/switch_bar.h"
-#include "instruments/switch_face.h"
-#include "ui/run_sheet.h"
-#include "ui/tool_pages.h"
-#include "ui/undo_history.h"
+#include "instruments/charts/chart_panel.h"
+#include "instruments/charts/multi_time_chart.h"
+#include "instruments/inputs/switch_bar.h"
+#include "instruments/inputs/switch_face.h"
+#include "instruments/pictures/picture_display.h"
+#include "ui/pages/run_sheet.h"
+#include "ui/pages/tool_pages.h"
+#include "ui/project/undo_history.h"
 
 #include <QChartView>
 #include <QImage>

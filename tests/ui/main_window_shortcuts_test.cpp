@@ -8,9 +8,9 @@
 #include "properties/ee_listing.h"
 #include "properties/ee_text_entries.h"
 #include "properties/property_editor.h"
-#include "ui/run_sheet.h"
-#include "ui/tool_pages.h"
-#include "ui/undo_history.h"
+#include "ui/pages/run_sheet.h"
+#include "ui/pages/tool_pages.h"
+#include "ui/project/undo_history.h"
 
 #include <QClipboard>
 #include <QFile>

@@ -5,13 +5,13 @@
 #include "main_window_fixture.h"
 #include "port_test_support.h"
 
-#include "tcp_port.h"
-#include "ui/interface_sheet.h"
-#include "ui/port_box.h"
-#include "ui/reconnect_watch.h"
-#include "ui/tcp_settings_page.h"
-#include "ui/tool_pages.h"
-#include "ui/undo_history.h"
+#include "tcp/tcp_port.h"
+#include "ui/pages/tool_pages.h"
+#include "ui/ports/interface_sheet.h"
+#include "ui/ports/port_box.h"
+#include "ui/ports/reconnect_watch.h"
+#include "ui/ports/tcp_settings_page.h"
+#include "ui/project/undo_history.h"
 
 #include <QCheckBox>
 #include <QLabel>

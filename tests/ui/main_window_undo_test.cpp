@@ -7,9 +7,9 @@
 
 #include "elements/edit_panel.h"
 #include "instruments/instrument_kinds.h"
-#include "ui/run_sheet.h"
-#include "ui/tool_pages.h"
-#include "ui/undo_history.h"
+#include "ui/pages/run_sheet.h"
+#include "ui/pages/tool_pages.h"
+#include "ui/project/undo_history.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // thread to the display tick, and its property listing.
 #include "instrument_fixture.h"
 
-#include "instruments/numeric_display.h"
+#include "instruments/displays/numeric_display.h"
 #include "properties/ee_eintrag.h"
 #include "properties/ee_layout_entries.h"
 #include "properties/ee_listing.h"

@@ -2,9 +2,9 @@
 // whenever the instrument moves or resizes itself, and only that instrument.
 #include "instrument_fixture.h"
 
-#include "instruments/numeric_display.h"
-#include "instruments/picture_display.h"
-#include "instruments/switch_bar.h"
+#include "instruments/displays/numeric_display.h"
+#include "instruments/inputs/switch_bar.h"
+#include "instruments/pictures/picture_display.h"
 #include "properties/ee_listing.h"
 #include "properties/ee_number_entries.h"
 

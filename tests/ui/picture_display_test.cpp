@@ -4,8 +4,8 @@
 #include "instrument_fixture.h"
 
 #include "elements/edit_panel.h"
-#include "instruments/picture_display.h"
-#include "instruments/picture_image.h"
+#include "instruments/pictures/picture_display.h"
+#include "instruments/pictures/picture_image.h"
 #include "properties/ee_file_entries.h"
 #include "properties/ee_layout_entries.h"
 #include "properties/ee_listing.h"

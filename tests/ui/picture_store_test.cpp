@@ -4,9 +4,9 @@
 // drawn at its own size.
 #include "instrument_fixture.h"
 
-#include "instruments/picture_display.h"
-#include "instruments/picture_image.h"
-#include "instruments/picture_store.h"
+#include "instruments/pictures/picture_display.h"
+#include "instruments/pictures/picture_image.h"
+#include "instruments/pictures/picture_store.h"
 
 #include <QImage>
 

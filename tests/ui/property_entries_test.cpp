@@ -3,7 +3,7 @@
 // listing holds one row of every kind.
 #include "instrument_fixture.h"
 
-#include "instruments/numeric_display.h"
+#include "instruments/displays/numeric_display.h"
 #include "properties/color_swatch.h"
 #include "properties/ee_choice_entries.h"
 #include "properties/ee_color_entry.h"

@@ -2,7 +2,7 @@
 // wrapping, layout inside the frame, and its property listing.
 #include "instrument_fixture.h"
 
-#include "instruments/remote_label.h"
+#include "instruments/displays/remote_label.h"
 #include "properties/ee_layout_entries.h"
 #include "properties/ee_listing.h"
 #include "properties/ee_text_entries.h"

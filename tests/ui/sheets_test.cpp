@@ -1,15 +1,15 @@
 // The terminal and console sheets show their models: the raw pane in lines of 80,
 // at most 51 command rows numbered on, console lines split at "\n"; the interface
 // sheet adds and removes ports in list order.
-#include "ui/console_sheet.h"
-#include "ui/interface_sheet.h"
-#include "ui/port_box.h"
-#include "ui/terminal_sheet.h"
+#include "ui/pages/console_sheet.h"
+#include "ui/pages/terminal_sheet.h"
+#include "ui/ports/interface_sheet.h"
+#include "ui/ports/port_box.h"
 
-#include "com_port.h"
 #include "protocol/console_model.h"
 #include "protocol/term_model.h"
-#include "udp_port.h"
+#include "serial/com_port.h"
+#include "udp/udp_port.h"
 #include "ui/app_context.h"
 
 #include <QApplication>

@@ -3,16 +3,16 @@
 // overlays refreshed once more at the first idle moment.
 #include "main_window_fixture.h"
 
-#include "instruments/analog_display.h"
+#include "instruments/displays/analog_display.h"
 
-#include "com_port.h"
 #include "elements/built_in_pictures.h"
 #include "elements/edit_panel.h"
-#include "instruments/numeric_display.h"
-#include "instruments/remote_label.h"
-#include "ui/icon_button.h"
-#include "ui/run_sheet.h"
-#include "ui/tool_pages.h"
+#include "instruments/displays/numeric_display.h"
+#include "instruments/displays/remote_label.h"
+#include "serial/com_port.h"
+#include "ui/pages/run_sheet.h"
+#include "ui/pages/tool_pages.h"
+#include "ui/widgets/icon_button.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // The tab bar: placement of inactive and active tabs, the pixels of both tab faces
 // and of the bar, the select handler's rules and selection on mouse-down.
-#include "ui/tab_bar.h"
+#include "ui/pages/tab_bar.h"
 
 #include <QApplication>
 #include <QTest>

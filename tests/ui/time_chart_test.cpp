@@ -4,9 +4,9 @@
 #include "instrument_fixture.h"
 
 #include "elements/frame_shape.h"
-#include "instruments/multi_time_chart.h"
+#include "instruments/charts/multi_time_chart.h"
+#include "instruments/charts/time_chart.h"
 #include "instruments/text_measure.h"
-#include "instruments/time_chart.h"
 #include "properties/ee_layout_entries.h"
 #include "properties/ee_listing.h"
 #include "properties/ee_text_entries.h"

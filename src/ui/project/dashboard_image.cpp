@@ -1,10 +1,10 @@
 #include "dashboard_image.h"
 
 #include "file_handling.h"
-#include "main_form.h"
 #include "project/atomic_file_writer.h"
-#include "run_sheet.h"
 #include "text/file_error_text.h"
+#include "ui/main_form.h"
+#include "ui/pages/run_sheet.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -3,6 +3,7 @@
 #include "elements/colors.h"
 #include "elements/common_keys.h"
 #include "elements/frame_shape.h"
+#include "instruments/text_measure.h"
 #include "project/file_load.h"
 #include "project/file_set_builder.h"
 #include "properties/common_entries.h"
@@ -12,7 +13,6 @@
 #include "properties/ee_listing.h"
 #include "properties/ee_text_entries.h"
 #include "text/file_error_text.h"
-#include "text_measure.h"
 
 #include <QDateTime>
 #include <QLabel>

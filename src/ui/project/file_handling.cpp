@@ -1,16 +1,16 @@
 #include "file_handling.h"
 
-#include "app_context.h"
 #include "elements/edit_panel.h"
 #include "elements/gx_element.h"
 #include "elements/show_in_view.h"
 #include "instruments/instrument_kinds.h"
-#include "interface_sheet.h"
-#include "main_form.h"
 #include "properties/property_editor.h"
 #include "recent_projects.h"
-#include "run_sheet.h"
-#include "tab_bar.h"
+#include "ui/app_context.h"
+#include "ui/main_form.h"
+#include "ui/pages/run_sheet.h"
+#include "ui/pages/tab_bar.h"
+#include "ui/ports/interface_sheet.h"
 #include "undo_history.h"
 
 #include <QDir>

@@ -6,6 +6,7 @@
 #include "elements/common_keys.h"
 #include "elements/fonts.h"
 #include "elements/shape_widget.h"
+#include "instruments/text_measure.h"
 #include "project/file_load.h"
 #include "project/file_set_builder.h"
 #include "properties/common_entries.h"
@@ -15,7 +16,6 @@
 #include "properties/ee_listing.h"
 #include "properties/ee_number_entries.h"
 #include "properties/ee_text_entries.h"
-#include "text_measure.h"
 
 #include <QKeyEvent>
 #include <QLabel>

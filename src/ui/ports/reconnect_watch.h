@@ -9,7 +9,7 @@
 // again, after pauses that grow to 5 s while the device stays away.
 #pragma once
 
-#include "device_identity.h"
+#include "serial/device_identity.h"
 
 #include <QObject>
 #include <QTimer>

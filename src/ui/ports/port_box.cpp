@@ -1,10 +1,10 @@
 #include "port_box.h"
 
-#include "com_port.h"
 #include "elements/colors.h"
-#include "icons.h"
-#include "tcp_port.h"
-#include "udp_port.h"
+#include "serial/com_port.h"
+#include "tcp/tcp_port.h"
+#include "udp/udp_port.h"
+#include "ui/widgets/icons.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -6,6 +6,7 @@
 #include "elements/edit_panel.h"
 #include "elements/fonts.h"
 #include "elements/frame_shape.h"
+#include "instruments/text_measure.h"
 #include "project/file_load.h"
 #include "project/file_set_builder.h"
 #include "properties/common_entries.h"
@@ -16,7 +17,6 @@
 #include "properties/ee_number_entries.h"
 #include "properties/ee_text_entries.h"
 #include "switch_face.h"
-#include "text_measure.h"
 
 #include <QLabel>
 

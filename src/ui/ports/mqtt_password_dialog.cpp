@@ -1,6 +1,6 @@
 #include "mqtt_password_dialog.h"
 
-#include "mqtt_password.h"
+#include "mqtt/mqtt_password.h"
 
 #include <QInputDialog>
 #include <QLineEdit>

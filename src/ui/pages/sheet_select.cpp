@@ -1,15 +1,15 @@
 #include "sheet_select.h"
 
-#include "app_context.h"
 #include "console_sheet.h"
 #include "elements/edit_panel.h"
 #include "elements/show_in_view.h"
-#include "interface_sheet.h"
-#include "main_form.h"
 #include "properties/property_editor.h"
 #include "run_sheet.h"
 #include "tab_bar.h"
 #include "terminal_sheet.h"
+#include "ui/app_context.h"
+#include "ui/main_form.h"
+#include "ui/ports/interface_sheet.h"
 
 #include <QStackedWidget>
 

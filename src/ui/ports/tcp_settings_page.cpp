@@ -4,7 +4,7 @@
 #include "elements/shape_widget.h"
 #include "ports/port_list.h"
 #include "properties/ee_eintrag.h"
-#include "tcp_port.h"
+#include "tcp/tcp_port.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "recent_projects.h"
 
-#include "program_settings.h"
+#include "ui/program_settings.h"
 
 #include <QFileInfo>
 

@@ -1,10 +1,10 @@
 #include "reconnect_watch.h"
 
-#include "app_context.h"
-#include "com_port.h"
 #include "connect_failure.h"
 #include "protocol/connection_observer.h"
-#include "tcp_port.h"
+#include "serial/com_port.h"
+#include "tcp/tcp_port.h"
+#include "ui/app_context.h"
 
 #include <algorithm>
 

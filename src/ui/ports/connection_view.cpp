@@ -1,13 +1,13 @@
 #include "connection_view.h"
 
-#include "app_context.h"
-#include "console_sheet.h"
 #include "elements/gui_hand_over.h"
 #include "elements/shape_widget.h"
-#include "main_form.h"
 #include "protocol/loop_wake.h"
-#include "terminal_sheet.h"
-#include "tool_pages.h"
+#include "ui/app_context.h"
+#include "ui/main_form.h"
+#include "ui/pages/console_sheet.h"
+#include "ui/pages/terminal_sheet.h"
+#include "ui/pages/tool_pages.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "chart_gestures.h"
 #include "elements/colors.h"
 #include "elements/edit_panel.h"
-#include "text_measure.h"
+#include "instruments/text_measure.h"
 
 #include <QChart>
 #include <QChartView>

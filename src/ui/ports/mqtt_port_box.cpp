@@ -1,7 +1,7 @@
 #include "mqtt_port_box.h"
 
+#include "mqtt/mqtt_port.h"
 #include "mqtt_icons.h"
-#include "mqtt_port.h"
 
 #include <QLabel>
 

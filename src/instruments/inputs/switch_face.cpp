@@ -1,7 +1,7 @@
 #include "switch_face.h"
 
 #include "elements/colors.h"
-#include "text_measure.h"
+#include "instruments/text_measure.h"
 
 #include <QMouseEvent>
 #include <QPainter>

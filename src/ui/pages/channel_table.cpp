@@ -1,10 +1,10 @@
 #include "channel_table.h"
 
-#include "app_context.h"
 #include "elements/colors.h"
 #include "elements/edit_panel.h"
 #include "elements/gx_element.h"
-#include "mqtt_port.h"
+#include "mqtt/mqtt_port.h"
+#include "ui/app_context.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,11 +1,11 @@
 #include "undo_history.h"
 
-#include "app_context.h"
 #include "elements/edit_panel.h"
 #include "elements/gx_element.h"
-#include "interface_sheet.h"
-#include "main_form.h"
 #include "properties/property_editor.h"
+#include "ui/app_context.h"
+#include "ui/main_form.h"
+#include "ui/ports/interface_sheet.h"
 
 #include <QApplication>
 #include <QEvent>

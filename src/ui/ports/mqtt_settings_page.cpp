@@ -3,7 +3,7 @@
 #include "elements/colors.h"
 #include "elements/shape_widget.h"
 #include "interface_sheet.h"
-#include "mqtt_port.h"
+#include "mqtt/mqtt_port.h"
 #include "properties/ee_eintrag.h"
 #include "text/number_text.h"
 

@@ -3,6 +3,7 @@
 #include "elements/colors.h"
 #include "elements/common_keys.h"
 #include "elements/fonts.h"
+#include "instruments/text_measure.h"
 #include "project/file_load.h"
 #include "project/file_set_builder.h"
 #include "properties/common_entries.h"
@@ -14,7 +15,6 @@
 #include "properties/ee_number_entries.h"
 #include "properties/ee_text_entries.h"
 #include "text/number_text.h"
-#include "text_measure.h"
 
 #include <QLabel>
 

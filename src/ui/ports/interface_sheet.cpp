@@ -1,18 +1,18 @@
 #include "interface_sheet.h"
 
-#include "app_context.h"
-#include "com_port.h"
 #include "elements/colors.h"
 #include "elements/shape_widget.h"
-#include "mqtt_port.h"
+#include "mqtt/mqtt_port.h"
 #include "mqtt_port_box.h"
 #include "mqtt_settings_page.h"
 #include "port_box.h"
 #include "properties/ee_eintrag.h"
-#include "tcp_port.h"
+#include "serial/com_port.h"
+#include "tcp/tcp_port.h"
 #include "tcp_settings_page.h"
 #include "text/number_text.h"
-#include "udp_port.h"
+#include "udp/udp_port.h"
+#include "ui/app_context.h"
 
 #include <QCheckBox>
 #include <QComboBox>
