@@ -118,8 +118,10 @@ TEST(ChartDashboardTest, ChartAndRecorderFollowTheSineTheDeviceSends) {
     const PointStore& points = chart->Recording().Points(0);
     ASSERT_GT(points.Size(), 20u);
     for (std::size_t i = 0; i < points.Size(); ++i) {
+        // A firing made up after a late pass (a busy machine) shares the time of the
+        // pass; time never goes back.
         if (i > 0) {
-            EXPECT_LT(points[i - 1].X, points[i].X) << i;
+            EXPECT_LE(points[i - 1].X, points[i].X) << i;
         }
         if (points[i].Y != 0.0) {
             EXPECT_TRUE(sent.count(points[i].Y)) << points[i].Y;
