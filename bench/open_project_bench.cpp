@@ -1,9 +1,11 @@
 // Opening a project of mixed instruments through the main window, as "Öffnen" does:
 // the file is read, every instrument is created with all its keys, and the window
 // shows the edit page once. The old project is cleared outside the timing. The same
-// for a project of many port sections, and "Neu" clearing them.
+// for a project of as many port sections as a project may hold, "Neu" clearing them,
+// and a file of a million port sections refused.
 #include "elements/gx_element.h"
 #include "instruments/instrument_kinds.h"
+#include "port_file_sets.h"
 #include "ui/app_context.h"
 #include "ui/main_form.h"
 #include "ui/project/file_handling.h"
@@ -194,17 +196,43 @@ void ClearPortSections(benchmark::State& state) {
     portSections(state, true);
 }
 BENCHMARK(OpenPortSections)
-    ->Arg(10000)
-    ->Arg(100000)
+    ->Arg(static_cast<int64_t>(kMaxPorts))
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(ClearPortSections)
-    ->Arg(10000)
-    ->Arg(100000)
+    ->Arg(static_cast<int64_t>(kMaxPorts))
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// A file of far more port sections than a project may hold (a million, 83 MB):
+// refused with its message after one pass over the text, nothing made.
+void RefusePortSections(benchmark::State& state) {
+    Window& w = window();
+    QTemporaryDir dir;
+    const int count = static_cast<int>(state.range(0));
+    const QString path = dir.filePath("ports.gaux");
+    const std::string text = portSectionsText(count);
+    if (!writeFile(path, text)) {
+        state.SkipWithError("cannot write the project");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.Form.NewClick();
+        QApplication::processEvents();
+        w.Answer = path;
+        state.ResumeTiming();
+        w.Form.OpenClick();
+        QApplication::processEvents();
+    }
+    if (w.Context.Ports.Count() != 0 || !w.Context.FileLoad.FileName.empty())
+        state.SkipWithError("the file was not refused");
+    state.SetItemsProcessed(state.iterations() * count);
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(RefusePortSections)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

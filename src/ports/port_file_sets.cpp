@@ -8,6 +8,24 @@
 
 namespace gaugix {
 
+void CompletePortFileSet(TFileLoad& loader, TFLSet& set) {
+    auto& active = set.Add<TFLEBool>("active");
+    active.Get = [](const FileObject& object) {
+        const auto* port = dynamic_cast<const TGXPort*>(&object);
+        return port == nullptr || port->Active();
+    };
+    active.Set = [](FileObject& object, bool on) {
+        if (auto* port = dynamic_cast<TGXPort*>(&object))
+            port->SetActive(on);
+    };
+    active.WrittenFor = [](const FileObject& object) {
+        const auto* port = dynamic_cast<const TGXPort*>(&object);
+        return port != nullptr && !port->Active();
+    };
+    set.Port = true;
+    loader.PortSectionLimit = kMaxPorts;
+}
+
 TFLSet& RegisterComPortFileSet(TFileLoad& loader, PortList& list,
                                const PortEnvironment& environment) {
     TFLSet& set = loader.AddSet("GXCOMPORT", [&list, environment]() -> FileObject* {
@@ -33,6 +51,7 @@ TFLSet& RegisterComPortFileSet(TFileLoad& loader, PortList& list,
             const auto* port = dynamic_cast<const TComPort*>(&object);
             return port != nullptr && port->AutoReconnect();
         };
+    CompletePortFileSet(loader, set);
     return set;
 }
 
@@ -47,6 +66,7 @@ TFLSet& RegisterUdpPortFileSet(TFileLoad& loader, PortList& list,
     b.String("port", &TUDPPort::LocalPort, &TUDPPort::SetLocalPort);
     b.String("clientIp", &TUDPPort::ClientIp, &TUDPPort::SetClientIp);
     b.String("clientPort", &TUDPPort::ClientPort, &TUDPPort::SetClientPort);
+    CompletePortFileSet(loader, set);
     return set;
 }
 
@@ -64,6 +84,7 @@ TFLSet& RegisterTcpPortFileSet(TFileLoad& loader, PortList& list,
             const auto* port = dynamic_cast<const TTCPPort*>(&object);
             return port != nullptr && port->AutoReconnect();
         };
+    CompletePortFileSet(loader, set);
     return set;
 }
 

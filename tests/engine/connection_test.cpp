@@ -193,6 +193,54 @@ TEST_F(ConnectionTest, FailedConnectClosesEveryPortAndStartsNothing) {
     }
 }
 
+// A port switched off is neither opened nor started, so a device that is away no
+// longer keeps the others down; the rest are still all or nothing.
+TEST_F(ConnectionTest, PortsSwitchedOffAreLeftOutOfTheConnect) {
+    struct Case {
+        const char* what;
+        bool activeA, activeB, failA, failB;
+        bool connects;
+        Log portCalls; // between "pending" and the end of the sequence
+    } cases[] = {
+        {"A off and away", false, true, true, false, true, {"B connect", "B start"}},
+        {"B off and away", true, false, false, true, true, {"A connect", "A start"}},
+        {"both off, as without ports", false, false, true, true, true, {}},
+        {"A off, B away",
+         false,
+         true,
+         false,
+         true,
+         false,
+         {"B connect", "A disconnect", "B disconnect"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PortList list;
+        terminal.SetPorts(&list);
+        FakePort a(list, "A", log);
+        FakePort b(list, "B", log);
+        a.SetActive(c.activeA);
+        b.SetActive(c.activeB);
+        a.failConnect = c.failA;
+        b.failConnect = c.failB;
+        a.Failure = "A: alt"; // from an earlier connect, when it was on
+        log.clear();
+        observer.reasons.clear();
+
+        EXPECT_EQ(terminal.Connect(), c.connects);
+        Log calls;
+        for (const std::string& entry : log)
+            if (entry.starts_with("A ") || entry.starts_with("B "))
+                calls.push_back(entry);
+        EXPECT_EQ(calls, c.portCalls);
+        EXPECT_EQ(a.receiving, c.connects && c.activeA);
+        EXPECT_EQ(b.receiving, c.connects && c.activeB);
+        EXPECT_EQ(observer.reasons, std::vector<std::string>{c.connects ? "" : "B: belegt"});
+        terminal.Disconnect();
+        terminal.SetPorts(nullptr);
+    }
+}
+
 TEST_F(ConnectionTest, ConnectWhileConnectedAndDisconnectWhileDisconnectedDoNothing) {
     addPort("A");
     terminal.Disconnect();

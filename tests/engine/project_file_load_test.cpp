@@ -151,6 +151,48 @@ TEST_F(ProjectFileTest, LoadRefusesMoreLimitedSectionsThanTheLimitBeforeMakingAn
     }
 }
 
+// Ports and instruments are bounded each on their own; a file over either bound
+// makes nothing at all.
+TEST_F(ProjectFileTest, LoadRefusesMorePortSectionsThanTheirLimitBeforeMakingAny) {
+    using Result = TFileLoad::LoadResult;
+    ledSet->Port = true; // stands in for a port kind
+    numericSet->Limited = true;
+    loader.SectionLimit = 3;
+    loader.PortSectionLimit = 2;
+    auto sections = [](const char* tag, int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += std::string(tag) + "\r\nsource1Active true\r\n";
+        return text;
+    };
+    struct Case {
+        std::string bytes;
+        Result result;
+    };
+    const Case cases[] = {
+        {sections("GXLED", 2) + sections("GXNUMERICDISP", 3) + sections("GXANALOGDISP", 9),
+         Result::Loaded},
+        {sections("GXLED", 3), Result::TooManyPorts},
+        {sections("GXLED", 1) + sections("GXNUMERICDISP", 1) + sections("GXLED", 2),
+         Result::TooManyPorts},
+        // Over both bounds: the ports, which a file lists first, are named.
+        {sections("GXLED", 3) + sections("GXNUMERICDISP", 4), Result::TooManyPorts},
+        {sections("GXLED", 2) + sections("GXNUMERICDISP", 4), Result::TooLarge},
+    };
+    const fs::path path = m_dir / "ports.gaux";
+    loader.FileName = path.string();
+    for (const Case& c : cases) {
+        created.clear();
+        writeBytes(path, c.bytes);
+        EXPECT_EQ(loader.Load(), c.result) << c.bytes;
+        const TFileLoad::Survey survey = loader.SurveyProject(c.bytes);
+        EXPECT_EQ(created.size(), c.result == Result::Loaded ? survey.Sections : 0u);
+    }
+    loader.PortSectionLimit = 0; // no limit
+    writeBytes(path, sections("GXLED", 50));
+    EXPECT_EQ(loader.Load(), Result::Loaded);
+}
+
 TEST_F(ProjectFileTest, MalformedInputNeverCrashes) {
     // A factory that fails: its section's lines are consumed without an object.
     loader.AddSet("GXNOTHING", [] { return nullptr; });

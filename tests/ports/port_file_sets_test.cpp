@@ -1,3 +1,5 @@
+#include "mqtt/mqtt_port.h"
+#include "mqtt/mqtt_port_file_set.h"
 #include "port_file_sets.h"
 #include "ports/port_list.h"
 #include "project/file_load.h"
@@ -8,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 namespace gaugix::test {
@@ -19,6 +22,7 @@ protected:
         RegisterComPortFileSet(loader, ports, PortEnvironment{&terminal, nullptr});
         RegisterUdpPortFileSet(loader, ports, PortEnvironment{&terminal, nullptr});
         RegisterTcpPortFileSet(loader, ports, PortEnvironment{&terminal, nullptr});
+        RegisterMqttPortFileSet(loader, ports, PortEnvironment{&terminal, nullptr});
     }
 
     std::string save() {
@@ -135,6 +139,42 @@ TEST_F(PortFileSetsTest, TcpPortsKeepHostPortAndReconnectWrittenOnlyWhenOn) {
     EXPECT_TRUE(first->AutoReconnect());
     EXPECT_FALSE(second->AutoReconnect());
     EXPECT_EQ(save(), saved);
+}
+
+// Every kind: "active false" after the kind's last key, and only for a port switched
+// off; a section without the key is a port switched on, as in every older file.
+TEST_F(PortFileSetsTest, SwitchedOffIsALastKeyWrittenOnlyWhenOff) {
+    const PortEnvironment environment{&terminal, nullptr};
+    const std::pair<const char*, std::function<TGXPort*()>> kinds[] = {
+        {"GXCOMPORT", [&] { return new TComPort(ports, environment); }},
+        {"GXUDPPORT", [&] { return new TUDPPort(ports, environment); }},
+        {"GXTCPPORT", [&] { return new TTCPPort(ports, environment); }},
+        {"GXMQTTPORT", [&] { return new TMqttPort(ports, environment); }},
+    };
+    for (const auto& [tag, make] : kinds) {
+        SCOPED_TRACE(tag);
+        ports.RemoveAll();
+        make()->SetActive(false);
+        make();
+        const std::string saved = save();
+        const std::size_t second = saved.find(tag, 1);
+        ASSERT_NE(second, std::string::npos) << saved;
+        EXPECT_TRUE(saved.substr(0, second).ends_with("\r\nactive false\r\n")) << saved;
+        EXPECT_EQ(saved.find("active", second), std::string::npos) << saved;
+
+        ports.RemoveAll();
+        load(saved);
+        ASSERT_EQ(ports.Count(), 2);
+        EXPECT_FALSE(ports.Ports()[0]->Active());
+        EXPECT_TRUE(ports.Ports()[1]->Active());
+        EXPECT_EQ(save(), saved);
+    }
+    ports.RemoveAll();
+    load("GXUDPPORT\r\nactive true\r\nGXUDPPORT\r\nactive false\r\nip \"10.0.0.1\"\r\n");
+    ASSERT_EQ(ports.Count(), 2);
+    EXPECT_TRUE(ports.Ports()[0]->Active());
+    EXPECT_FALSE(ports.Ports()[1]->Active()) << "wherever the key stands in its section";
+    EXPECT_EQ(dynamic_cast<TUDPPort*>(ports.Ports()[1])->LocalIp(), "10.0.0.1");
 }
 
 // With the TCP kind registered, a project of serial and UDP ports reads and saves

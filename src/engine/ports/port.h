@@ -36,6 +36,11 @@ public:
     virtual bool IsLost() const { return false; }
     virtual void Send(std::string_view) {}
 
+    // A port switched off stays in the list and in the project but is left out when
+    // the ports connect, so one device that is away does not keep the rest down.
+    bool Active() const { return m_active; }
+    void SetActive(bool active) { m_active = active; }
+
     bool Connected = false;
     // Why the port is not connected, naming it ("COM5: Schnittstelle belegt"): set by
     // a failed Connect and by a device that went away, empty otherwise.
@@ -48,6 +53,7 @@ protected:
 
 private:
     PortList& m_list;
+    bool m_active = true;
 };
 
 } // namespace gaugix

@@ -36,6 +36,8 @@ bool PortList::ConnectAll() {
         port->Failure.clear();
     bool allOk = true;
     for (TGXPort* port : m_ports) {
+        if (!port->Active())
+            continue;
         port->Connect();
         allOk = allOk && port->Connected;
         if (!allOk)
@@ -53,7 +55,8 @@ void PortList::DisconnectAll() {
 
 void PortList::StartAll() {
     for (TGXPort* port : m_ports)
-        port->StartReceiving();
+        if (port->Active())
+            port->StartReceiving();
 }
 
 bool PortList::AnyLost() const {

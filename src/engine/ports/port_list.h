@@ -29,8 +29,9 @@ public:
     PortList(const PortList&) = delete;
     PortList& operator=(const PortList&) = delete;
 
-    // Opens every port in list order, all or nothing: on the first failure every
-    // port is closed again and later ports are not tried. An empty list succeeds.
+    // Opens every active port in list order, all or nothing: on the first failure
+    // every port is closed again and later ports are not tried. A list without
+    // active ports succeeds, as an empty one does.
     bool ConnectAll();
     void DisconnectAll();
     void StartAll();

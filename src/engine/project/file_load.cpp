@@ -69,10 +69,13 @@ TFileLoad::LoadResult TFileLoad::Load() {
         return LoadResult::CannotOpen;
     // Decided before anything is made: a text file that merely carries the
     // extension is no project (opening it and saving would wipe it), and a project
-    // with more instruments than can be drawn is refused as a whole.
+    // with more instruments than can be drawn, or more ports than anyone sets up,
+    // is refused as a whole.
     const Survey survey = SurveyProject(text);
     if (survey.Sections == 0 && !survey.Blank)
         return LoadResult::NotAProject;
+    if (PortSectionLimit > 0 && survey.PortSections > PortSectionLimit)
+        return LoadResult::TooManyPorts;
     if (SectionLimit > 0 && survey.LimitedSections > SectionLimit)
         return LoadResult::TooLarge;
     ReadProject(text);
@@ -102,6 +105,8 @@ TFileLoad::Survey TFileLoad::SurveyProject(std::string_view text) const {
             ++survey.Sections;
             if (set->Limited)
                 ++survey.LimitedSections;
+            if (set->Port)
+                ++survey.PortSections;
         }
     }
     return survey;

@@ -54,8 +54,9 @@ public:
     enum class LoadResult {
         Loaded,
         CannotOpen,
-        NotAProject, // not empty, yet no section of a registered kind
-        TooLarge,    // more than SectionLimit sections of limited kinds
+        NotAProject,  // not empty, yet no section of a registered kind
+        TooLarge,     // more than SectionLimit sections of limited kinds
+        TooManyPorts, // more than PortSectionLimit sections of port kinds
     };
     // Reads FileName, creating each section's object through its set's factory.
     // A file that is refused makes nothing. The caller empties the project first.
@@ -66,11 +67,14 @@ public:
     struct Survey {
         std::size_t Sections = 0;        // sections of registered kinds
         std::size_t LimitedSections = 0; // of those, sections of limited kinds
+        std::size_t PortSections = 0;    // of those, sections of port kinds
         bool Blank = true;               // nothing but blanks and line breaks
     };
     Survey SurveyProject(std::string_view text) const;
     // The most sections of limited kinds (instruments) a file may hold; 0: no limit.
     std::size_t SectionLimit = 0;
+    // The most sections of port kinds a file may hold; 0: no limit.
+    std::size_t PortSectionLimit = 0;
 
     // The same on streams, for the clipboard and tests, and on text in memory. Any
     // bytes are safe to read. The text version appends to out.

@@ -47,6 +47,8 @@ public:
     Factory CreateObject;
     // Sections of limited kinds count toward TFileLoad::SectionLimit.
     bool Limited = false;
+    // Sections of port kinds count toward TFileLoad::PortSectionLimit.
+    bool Port = false;
 
 private:
     void indexLast();

@@ -1,6 +1,7 @@
 #include "mqtt_port_file_set.h"
 
 #include "mqtt_port.h"
+#include "port_file_sets.h"
 #include "project/file_load.h"
 #include "project/file_set_builder.h"
 
@@ -28,6 +29,7 @@ TFLSet& RegisterMqttPortFileSet(TFileLoad& loader, PortList& list,
             const auto* port = dynamic_cast<const TMqttPort*>(&object);
             return port != nullptr && port->AutoReconnect();
         };
+    CompletePortFileSet(loader, set);
     return set;
 }
 

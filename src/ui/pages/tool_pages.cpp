@@ -263,7 +263,7 @@ void ToolPages::buildInterfacePage() {
         addHelp(p,
                 {QStringLiteral("Es können mehrere Schnittstellen eingerichtet werden. Diese "
                                 "müssen allerdings auch verfügbar sein, sonst wird keine der "
-                                "Verbindungen aufgebaut.")},
+                                "Verbindungen aufgebaut. Inaktive werden übergangen.")},
                 {630, kRowTop, 316, 70});
 }
 

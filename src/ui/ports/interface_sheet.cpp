@@ -157,7 +157,34 @@ void TInterfaceSheet::buildNotebook(QWidget* parent) {
             box->UpdateSummary();
     });
     Notebook1->addWidget(MqttPage);
+    addActiveCheckBoxes();
     Notebook1->hide();
+}
+
+void TInterfaceSheet::addActiveCheckBoxes() {
+    // Below the left column of every page, where no page has a field.
+    for (int i = 0; i < Notebook1->count(); ++i) {
+        auto* check = new QCheckBox(QStringLiteral("Aktiv"), Notebook1->widget(i));
+        check->setGeometry(16, kNotebookBounds.height() - 36, 230, 24);
+        check->setChecked(true);
+        check->setToolTip(QStringLiteral("Eine Schnittstelle ohne Haken wird beim Verbinden "
+                                         "übergangen; die übrigen werden verbunden."));
+        connect(check, &QCheckBox::toggled, this, &TInterfaceSheet::setCurrentPortActive);
+        m_activeCheckBoxes.push_back(check);
+    }
+}
+
+QCheckBox* TInterfaceSheet::ActiveCheckBox() const {
+    return m_activeCheckBoxes.at(static_cast<std::size_t>(Notebook1->currentIndex()));
+}
+
+void TInterfaceSheet::setCurrentPortActive(bool active) {
+    if (m_currentPort == nullptr || !m_context.Ports.Contains(m_currentPort))
+        return;
+    // Like every setting, it counts from the next connect on.
+    m_currentPort->SetActive(active);
+    if (TPortBox* box = boxOf(m_currentPort))
+        box->ShowActive();
 }
 
 QWidget* TInterfaceSheet::buildSerialPage() {
@@ -369,8 +396,10 @@ void TInterfaceSheet::RefreshCaptions() {
             ordered.push_back(box);
     }
     m_boxes = std::move(ordered);
-    for (TPortBox* box : m_boxes)
+    for (TPortBox* box : m_boxes) {
         box->UpdateSummary();
+        box->ShowActive();
+    }
     RestackBoxes();
 }
 
@@ -416,6 +445,8 @@ void TInterfaceSheet::SelectBox(TPortBox* box) {
         else
             UDPSettingUpdate();
     }
+    const QSignalBlocker quiet(ActiveCheckBox());
+    ActiveCheckBox()->setChecked(box->Port->Active());
     Notebook1->show();
     revealBox(box);
 }

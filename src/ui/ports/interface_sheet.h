@@ -61,6 +61,9 @@ public:
     TcpSettingsPage* TcpPage = nullptr; // page 2
     MqttSettingsPage* MqttPage = nullptr;
 
+    // "Aktiv" on the settings page shown: each page has its own, at the same place.
+    QCheckBox* ActiveCheckBox() const;
+
     // One box per port, in port-list order.
     const std::vector<TPortBox*>& PortBoxes() const { return m_boxes; }
     TPortBox* SelectedBox() const { return m_selectedBox; }
@@ -114,6 +117,8 @@ private:
 
     void buildColumn(QWidget* parent);
     void buildNotebook(QWidget* parent);
+    void addActiveCheckBoxes();
+    void setCurrentPortActive(bool active);
     QWidget* buildSerialPage();
     QWidget* buildUdpPage();
     void layoutBackground();
@@ -127,6 +132,7 @@ private:
     QScrollArea* m_background = nullptr;
     QWidget* m_backgroundContent = nullptr;
     QWidget* m_column = nullptr; // the scroll box's content, holding Frame and the boxes
+    std::vector<QCheckBox*> m_activeCheckBoxes; // one per settings page, in page order
     std::vector<TPortBox*> m_boxes;
     // The box of each port: a project may hold many thousands.
     std::unordered_map<const TGXPort*, TPortBox*> m_boxOf;

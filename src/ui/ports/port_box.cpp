@@ -1,6 +1,7 @@
 #include "port_box.h"
 
 #include "elements/colors.h"
+#include "ports/port.h"
 #include "serial/com_port.h"
 #include "tcp/tcp_port.h"
 #include "udp/udp_port.h"
@@ -40,6 +41,14 @@ TPortBox::TPortBox(QWidget* parent, TGXPort* port, int kind, const QString& titl
 void TPortBox::SetSelected(bool selected) {
     m_selected = selected;
     FillBackground(this, selected ? kSelectedColor : kColor);
+}
+
+void TPortBox::ShowActive() {
+    // Each child rather than the box: a box switched off is still selected by a click.
+    const bool active = Port->Active();
+    for (QWidget* child : {static_cast<QWidget*>(Icon), static_cast<QWidget*>(TitleLabel),
+                           static_cast<QWidget*>(InfoLabel)})
+        child->setEnabled(active);
 }
 
 void TPortBox::mousePressEvent(QMouseEvent* event) {

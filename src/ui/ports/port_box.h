@@ -33,6 +33,8 @@ public:
 
     // Writes the port's settings into InfoLabel.
     virtual void UpdateSummary() = 0;
+    // Greys out picture, name and summary of a port that is switched off.
+    void ShowActive();
     void SetSelected(bool selected);
     bool Selected() const { return m_selected; }
 

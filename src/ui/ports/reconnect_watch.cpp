@@ -50,6 +50,8 @@ void ReconnectWatch::Tick() {
     std::string otherDevice;
     bool networkLost = false;
     for (TGXPort* port : m_context.Ports.Ports()) {
+        if (!port->Active())
+            continue; // not connected, so nothing to wait for
         if (auto* tcp = dynamic_cast<TTCPPort*>(port)) {
             if (tcp->AutoReconnect() && tcp->EndedLost())
                 networkLost = lostWithOption = true;

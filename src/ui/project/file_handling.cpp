@@ -4,6 +4,7 @@
 #include "elements/gx_element.h"
 #include "elements/show_in_view.h"
 #include "instruments/instrument_kinds.h"
+#include "port_file_sets.h"
 #include "properties/property_editor.h"
 #include "recent_projects.h"
 #include "ui/app_context.h"
@@ -19,6 +20,21 @@
 #include <QMessageBox>
 
 namespace gaugix {
+
+namespace {
+
+QString openErrorText(TFileLoad::LoadResult result) {
+    switch (result) {
+    case TFileLoad::LoadResult::TooLarge:
+        return QString::fromUtf8(TFileHandling::kTooLargeError).arg(kMaxInstruments);
+    case TFileLoad::LoadResult::TooManyPorts:
+        return QString::fromUtf8(TFileHandling::kTooManyPortsError).arg(kMaxPorts);
+    default:
+        return QString::fromUtf8(TFileHandling::kOpenError);
+    }
+}
+
+} // namespace
 
 DialogHooks DialogHooks::Platform() {
     DialogHooks hooks;
@@ -128,9 +144,7 @@ void TFileHandling::OpenProjectFile(const QString& fileName) {
         // The project stays empty and unnamed: a save must not overwrite a file
         // that could not be read.
         m_context.FileLoad.FileName.clear();
-        m_hooks.Message(&m_form, result == TFileLoad::LoadResult::TooLarge
-                                     ? QString::fromUtf8(kTooLargeError).arg(kMaxInstruments)
-                                     : QString::fromUtf8(kOpenError));
+        m_hooks.Message(&m_form, openErrorText(result));
     } else if (m_remembersProjects) {
         RecentProjects::Add(fileName);
     }

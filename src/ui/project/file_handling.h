@@ -41,6 +41,8 @@ public:
     // A project with more instruments than the program can draw.
     static constexpr const char* kTooLargeError =
         "Fehler beim Öffnen der Datei: Das Projekt hat mehr als %1 Instrumente.";
+    static constexpr const char* kTooManyPortsError =
+        "Fehler beim Öffnen der Datei: Das Projekt hat mehr als %1 Schnittstellen.";
     // A project of "Zuletzt geöffnet" that is no longer there.
     static constexpr const char* kRecentMissing =
         "Die Datei %1 gibt es nicht mehr. Sie wurde aus der Liste „Zuletzt geöffnet“ entfernt.";
