@@ -1,6 +1,7 @@
-// The file recorder's file: layout, reconnects, resets, the 100-sample limit per
-// tick, files that are no plain files, a disk that fills and empties while
-// recording, and the double buffer under a concurrent writer.
+// The file recorder's file: layout, reconnects, resets, bursts kept whole and the
+// mark of values beyond the memory bound, files that are no plain files, a disk that
+// fills and empties while recording, keeping an earlier recording, and the growing
+// hand-over under a concurrent writer.
 #include "recorder/recorder_file.h"
 #include "text/file_error_text.h"
 #include "text/number_text.h"
@@ -163,18 +164,46 @@ TEST_F(RecorderFileTest, ARestartOverwritesAndNumbersFromOne) {
               (std::vector<std::string>{"--- 14.12.2026 17:35:02 ---", "1 4", "2 5"}));
 }
 
-TEST_F(RecorderFileTest, AtMostOneHundredSamplesPerTick) {
+// A burst far beyond what one tick used to take is written whole, in order.
+TEST_F(RecorderFileTest, EveryValueOfABurstIsWritten) {
     recorder.Format = {false, true, false};
     ASSERT_TRUE(recorder.Open(path, "x"));
-    for (int i = 1; i <= 150; ++i)
+    constexpr int kBurst = 150'000;
+    for (int i = 1; i <= kBurst; ++i)
         recorder.Store(i);
     recorder.WriteOut();
-    recorder.Store(151);
+    recorder.Store(kBurst + 1);
     recorder.Close();
     const auto lines = readLines(path);
-    ASSERT_EQ(lines.size(), 1u + 100u + 1u);
-    EXPECT_EQ(lines[100], "100 100");
-    EXPECT_EQ(lines[101], "101 151"); // the extra 50 are lost without a mark
+    ASSERT_EQ(lines.size(), 1u + kBurst + 1u);
+    for (int i = 1; i <= kBurst + 1; ++i)
+        ASSERT_EQ(lines[i], std::to_string(i) + " " + std::to_string(i));
+}
+
+// A recorder whose waiting values would pass its memory bound drops the rest, and
+// the file says how many are missing where, with the numbers skipping them.
+TEST_F(RecorderFileTest, ValuesBeyondTheBoundAreMarkedWithTheirCount) {
+    constexpr int kChunk = SampleChunkQueue::kChunkSamples;
+    RecorderFile small(&testClock, 2 * kChunk * sizeof(RecorderSample));
+    small.Format = {false, true, false};
+    ASSERT_TRUE(small.Open(path, "x"));
+    for (int i = 1; i <= 2 * kChunk + 500; ++i) // the disk stalls for a while
+        small.Store(i);
+    small.WriteOut();
+    for (int i = 1; i <= 3; ++i) // and keeps up again
+        small.Store(-i);
+    small.WriteOut();
+    small.Store(7); // nothing lost: nothing marked
+    small.Close();
+
+    std::vector<std::string> expected{"--- x ---"};
+    for (int i = 1; i <= 2 * kChunk; ++i)
+        expected.push_back(std::to_string(i) + " " + std::to_string(i));
+    expected.push_back("--- 500 Werte verloren ---");
+    for (int i = 1; i <= 3; ++i)
+        expected.push_back(std::to_string(2 * kChunk + 500 + i) + " -" + std::to_string(i));
+    expected.push_back(std::to_string(2 * kChunk + 504) + " 7");
+    EXPECT_EQ(readLines(path), expected);
 }
 
 TEST_F(RecorderFileTest, NothingIsWrittenWhileNoFileIsOpen) {
@@ -312,29 +341,63 @@ TEST(RecorderPathTest, BareNamesLiveInTheProjectDirectory) {
     EXPECT_EQ(RecorderFile::ResolvePath("", "/home/a/proj/"), "/home/a/proj/record.dat");
 }
 
-// One thread stores without pause while another drains: every sample arrives once,
-// in order, as long as no tick sees more than a buffer holds.
-TEST(SampleDoubleBufferTest, ConcurrentStoresArriveOnceAndInOrder) {
-    SampleDoubleBuffer buffer;
-    constexpr int kTotal = 20'000;
-    std::atomic<int> drained{0};
-    std::vector<double> seen;
-    seen.reserve(kTotal);
-    std::thread writer([&] {
-        for (int i = 0; i < kTotal; ++i) {
-            // Stay below a buffer's capacity ahead of the reader.
-            while (i - drained.load() >= SampleDoubleBuffer::kCapacity)
-                std::this_thread::yield();
-            buffer.Store(i, i);
+// One thread stores without pause while another drains: with room enough every
+// value arrives once, in order; with a small bound each count of lost values stands
+// exactly where they are missing, and nothing is counted twice or not at all.
+TEST(SampleChunkQueueTest, ConcurrentStoresArriveInOrderAndLossesWhereTheyHappen) {
+    constexpr int kTotal = 1'000'000;
+    for (const std::size_t bound : {SampleChunkQueue::kDefaultBound,
+                                    3 * SampleChunkQueue::kChunkSamples * sizeof(RecorderSample)}) {
+        SCOPED_TRACE(bound);
+        SampleChunkQueue queue(bound);
+        std::atomic<bool> done{false};
+        std::thread writer([&] {
+            for (int i = 0; i < kTotal; ++i) {
+                queue.Store(i, i);
+                if (i % 50'000 == 0)
+                    std::this_thread::yield(); // a burst, then the reader catches up
+            }
+            done = true;
+        });
+        int64_t expectedNext = 0; // the value the next sample must carry
+        int64_t lostTotal = 0;
+        bool inOrder = true;
+        auto drain = [&] {
+            queue.Drain(
+                [&](const RecorderSample* first, int count) {
+                    for (int i = 0; i < count; ++i) {
+                        inOrder = inOrder && first[i].Value == static_cast<double>(expectedNext);
+                        ++expectedNext;
+                    }
+                },
+                [&](int64_t lost) {
+                    expectedNext += lost;
+                    lostTotal += lost;
+                });
+        };
+        while (!done.load())
+            drain();
+        writer.join();
+        drain();
+        EXPECT_TRUE(inOrder);
+        EXPECT_EQ(expectedNext, kTotal);
+        if (bound == SampleChunkQueue::kDefaultBound) {
+            EXPECT_EQ(lostTotal, 0);
         }
-    });
-    while (static_cast<int>(seen.size()) < kTotal) {
-        buffer.Drain([&](const RecorderSample& s) { seen.push_back(s.Value); });
-        drained = static_cast<int>(seen.size());
+        EXPECT_LE(queue.Chunks(), queue.MaxChunks());
     }
-    writer.join();
-    for (int i = 0; i < kTotal; ++i)
-        ASSERT_EQ(seen[i], i) << "at " << i;
+}
+
+// Read chunks are used again: a steady stream takes no more memory however long it
+// runs.
+TEST(SampleChunkQueueTest, ASteadyStreamReusesItsChunks) {
+    SampleChunkQueue queue;
+    for (int tick = 0; tick < 100; ++tick) {
+        for (int i = 0; i < 10'000; ++i)
+            queue.Store(i, i);
+        queue.Drain([](const RecorderSample*, int) {}, [](int64_t) {});
+    }
+    EXPECT_LE(queue.Chunks(), 5);
 }
 
 } // namespace
