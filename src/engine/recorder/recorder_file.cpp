@@ -151,6 +151,7 @@ bool RecorderFile::Open(const std::string& path, std::string_view dateTime) {
     m_faultError = 0;
     m_gap = false;
     m_lost = 0;
+    m_lostTotal = 0;
     m_keptAs.clear();
     bool append = m_started;
     if (!m_started && KeepEarlier) {
@@ -254,6 +255,7 @@ void RecorderFile::appendLost() {
     if (m_lost == 0)
         return;
     m_sampleNumber += m_lost;
+    m_lostTotal += m_lost;
     m_pending += "--- ";
     m_pending += IntToText(m_lost);
     m_pending += " Werte verloren ---\n";

@@ -77,6 +77,8 @@ public:
     static std::string FormatLine(const RecorderFormat& format, int64_t number, int64_t timeMs,
                                   double value);
 
+    // Values the hand-over had to drop since the last connect.
+    int64_t LostValues() const { return m_lostTotal; }
     // The name an earlier recording was kept under by the last Open, or empty.
     const std::string& KeptAs() const { return m_keptAs; }
 
@@ -98,6 +100,7 @@ private:
     std::string m_pending; // lines waiting for one write
     std::string m_keptAs;
     int64_t m_lost = 0; // values dropped since the last line written
+    int64_t m_lostTotal = 0;
     bool m_started = false;
     bool m_gap = false; // lines were lost: the next write starts with "---"
     RecorderFault m_fault = RecorderFault::None;
