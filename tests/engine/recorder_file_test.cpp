@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sched.h>
 #include <sstream>
 #include <string>
@@ -332,6 +333,64 @@ TEST_F(RecorderFullDiskTest, AFullDiskIsReportedAndLeavesOnlyWholeLines) {
     EXPECT_EQ(recorder.Fault(), RecorderFault::None);
     recorder.Close();
     EXPECT_EQ(readLines(path).back(), "--- y ---");
+}
+
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// An unattended run starting again after a crash: an earlier recording is renamed
+// after the time it last changed, never overwritten, and the run starts a new file.
+TEST_F(RecorderFileTest, AnEarlierRecordingIsKeptUnderItsTime) {
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    std::filesystem::create_directories(dir / "logs.d");
+    struct Case {
+        std::string name;
+        std::vector<std::string> kept; // after each of two runs
+    } cases[] = {
+        {"werte.csv", {"werte-20261218-074512.csv", "werte-20261218-074512-2.csv"}},
+        {"logs.d/werte", {"logs.d/werte-20261218-074512", "logs.d/werte-20261218-074512-2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = dir / c.name;
+        for (int run = 0; run < 2; ++run) {
+            const std::string earlier = "--- vorher ---\n1 " + std::to_string(run) + "\n";
+            { std::ofstream(file, std::ios::binary) << earlier; }
+            const timespec changed[2] = {{1'797'579'912, 0}, {1'797'579'912, 0}}; // 07:45:12
+            ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), changed, 0), 0);
+            RecorderFile fresh(&testClock);
+            fresh.Format = {false, true, false};
+            fresh.KeepEarlier = true;
+            ASSERT_TRUE(fresh.Open(file.string(), "x"));
+            fresh.Store(5);
+            fresh.Close();
+            EXPECT_EQ(fresh.TakeKeptAs(), (dir / c.kept[run]).string());
+            EXPECT_EQ(fresh.TakeKeptAs(), "") << "told once";
+            EXPECT_EQ(fileText(dir / c.kept[run]), earlier);
+            EXPECT_EQ(fileText(file), "--- x ---\n1 5\n");
+        }
+    }
+    ::unsetenv("TZ");
+    ::tzset();
+
+    // Nothing to keep: an empty file, and a reconnect of the same run, which appends.
+    const auto empty = dir / "leer.dat";
+    std::ofstream(empty).close();
+    recorder.KeepEarlier = true;
+    recorder.Format = {false, false, false};
+    path = empty.string();
+    record({{1, 1}});
+    EXPECT_EQ(recorder.TakeKeptAs(), "");
+    record({{1, 2}});
+    EXPECT_EQ(recorder.TakeKeptAs(), "");
+    EXPECT_EQ(fileText(empty), "--- 14.12.2026 17:35:02 ---\n1\n--- 14.12.2026 17:35:02 ---\n2\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir),
+                            std::filesystem::directory_iterator()),
+              5)
+        << "the file, its two kept ones, logs.d and the empty file";
 }
 
 TEST(RecorderPathTest, BareNamesLiveInTheProjectDirectory) {

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace gaugix {
 
@@ -79,8 +80,9 @@ public:
 
     // Values the hand-over had to drop since the last connect.
     int64_t LostValues() const { return m_lostTotal; }
-    // The name an earlier recording was kept under by the last Open, or empty.
-    const std::string& KeptAs() const { return m_keptAs; }
+    // The name an earlier recording was kept under by the last Open, or empty;
+    // handed out once.
+    std::string TakeKeptAs() { return std::exchange(m_keptAs, {}); }
 
     RecorderFormat Format;
     // An unattended run: an earlier recording is never overwritten.
