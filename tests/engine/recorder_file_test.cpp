@@ -169,7 +169,7 @@ TEST_F(RecorderFileTest, ARestartOverwritesAndNumbersFromOne) {
 TEST_F(RecorderFileTest, EveryValueOfABurstIsWritten) {
     recorder.Format = {false, true, false};
     ASSERT_TRUE(recorder.Open(path, "x"));
-    constexpr int kBurst = 150'000;
+    constexpr int kBurst = 5 * SampleChunkQueue::kChunkSamples;
     for (int i = 1; i <= kBurst; ++i)
         recorder.Store(i);
     recorder.WriteOut();

@@ -65,7 +65,13 @@ TEST(RecorderReceivePathTest, TwoRecordersKeepAMillionValuesFromAReceiveThread) 
     ElementInput* pointers[2] = {&inputs[0], &inputs[1]};
     BuildDependencies(terminal, pointers);
 
+    // Under ThreadSanitizer a tenth: every store and hand-over is still checked, in
+    // a tenth of a minute.
+#ifdef __SANITIZE_THREAD__
+    constexpr int kValues = 100'000;
+#else
     constexpr int kValues = 1'000'000;
+#endif
     std::atomic<bool> done{false};
     std::thread receiver([&] {
         char command[32];
