@@ -6,6 +6,7 @@
 #include "text/number_text.h"
 
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -22,6 +23,13 @@ int64_t steadyMilliseconds() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+// IntToText without a string of its own: writing out formats millions of lines.
+void appendInt(std::string& text, int64_t value) {
+    char buffer[24];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    text.append(buffer, end);
+}
+
 // Seconds with exactly two decimals, rounded half up from the milliseconds.
 void appendSeconds(std::string& text, int64_t ms) {
     const int64_t hundredths = (ms >= 0 ? ms + 5 : ms - 5) / 10;
@@ -30,7 +38,7 @@ void appendSeconds(std::string& text, int64_t ms) {
     if (hundredths < 0 && whole == 0)
         text += "-0";
     else
-        text += IntToText(whole);
+        appendInt(text, whole);
     text += DecimalSeparator();
     text += static_cast<char>('0' + fraction / 10);
     text += static_cast<char>('0' + fraction % 10);
@@ -41,7 +49,7 @@ void appendFormatted(std::string& line, const RecorderFormat& format, int64_t nu
                      int64_t timeMs, double value) {
     const char separator = format.Csv ? ';' : ' ';
     if (format.Numbering) {
-        line += IntToText(number);
+        appendInt(line, number);
         line += separator;
     }
     if (format.Timestamp) {
