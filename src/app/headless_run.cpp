@@ -1,5 +1,6 @@
 #include "headless_run.h"
 
+#include "instruments/recorders/file_recorder.h"
 #include "mqtt/mqtt_password.h"
 #include "serial/com_port.h"
 #include "tcp/tcp_port.h"
@@ -65,6 +66,9 @@ int HeadlessRun::Exec(const QString& projectFile) {
     // Nor anyone to type an MQTT password: only GAUGIX_MQTT_PASSWORD serves, and a
     // broker that wants one fails to connect with its reason.
     MqttPasswords::Ask = nullptr;
+    // Restarted after a crash or at boot, the run must not overwrite what the last
+    // one recorded: each recorder keeps an earlier file under a name with its time.
+    m_context.Element.KeepEarlierRecordings = true;
     m_window.FileHandling->OpenProjectFile(projectFile);
     if (failed || m_context.FileLoad.FileName.empty())
         return kProjectFailed;
@@ -128,6 +132,7 @@ void HeadlessRun::watch() {
     if (up && !m_up) {
         say(m_everUp ? "wieder verbunden" : "verbunden");
         m_everUp = true;
+        tellKeptRecordings();
     }
     if (!connected && (m_up || m_sinceAttempt == 0)) {
         const std::string reason = m_context.Ports.FailureReason();
@@ -148,6 +153,13 @@ void HeadlessRun::watch() {
     if (reconnectChosen() || ++m_sinceAttempt < kRetryPasses)
         return;
     tryConnect();
+}
+
+void HeadlessRun::tellKeptRecordings() {
+    for (TGXElement* element : m_context.Elements.Elements)
+        if (auto* recorder = dynamic_cast<TGXFileRec*>(element))
+            if (const std::string kept = recorder->TakeKeptRecording(); !kept.empty())
+                say("frühere Aufzeichnung aufbewahrt als " + kept);
 }
 
 void HeadlessRun::finish(int code) {

@@ -2,7 +2,9 @@
 // logging. It opens the project as "Öffnen" would, connects all its ports as
 // "Verbinden" does, and lets the file recorders write until SIGINT or SIGTERM;
 // then it disconnects, which writes out every recorder file, and ends. Each
-// connect, loss and reconnect is one line on stderr.
+// connect, loss and reconnect is one line on stderr. A recorder file that is not
+// empty at the start (a run before a crash or a reboot) is kept under a name with
+// its last change's time, and the run records into a new one.
 #pragma once
 
 #include <QObject>
@@ -28,6 +30,7 @@ private:
     void watch();
     void tryConnect();
     void finish(int code);
+    void tellKeptRecordings();
     bool reconnectChosen() const;
     bool establishing() const;
 

@@ -21,6 +21,9 @@ struct ElementContext {
     // The directory of the project last opened or saved, with its trailing
     // separator; bare file names of instruments resolve against it.
     const std::string* ProjectDir = nullptr;
+    // An unattended run: a file recorder keeps an earlier recording under another
+    // name instead of overwriting it, since nobody chose to start afresh.
+    bool KeepEarlierRecordings = false;
 };
 
 } // namespace gaugix

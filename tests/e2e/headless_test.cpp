@@ -1,12 +1,14 @@
 // `gaugix --headless` run as a process, without any display: it records what a
 // simulated device sends into the project's recorder file, ends cleanly on SIGTERM,
-// and tells by its exit code when the project or a port fails.
+// keeps what a killed run recorded when it starts again, and tells by its exit
+// code when the project or a port fails.
 #include "../ports/dies_with_test.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -157,6 +159,59 @@ TEST_F(HeadlessTest, RecordsASineOverUdpAndLeavesAWholeFileOnSigterm) {
     // Most of a period of the wave: it went well up and well down.
     EXPECT_GT(highest, 50.0);
     EXPECT_LT(lowest, -50.0);
+}
+
+// Killed as a crash would kill it, then started again as systemd's
+// Restart=on-failure does: the first run's file is kept whole under a name with its
+// time, the message names it, and the second run records into a new file.
+TEST_F(HeadlessTest, ARestartAfterSigkillKeepsWhatWasRecorded) {
+    const quint16 gaugixPort = freePort(false);
+    const quint16 devicePort = freePort(false);
+    const QString project =
+        writeProject(QStringLiteral("GXUDPPORT\r\nip \"127.0.0.1\"\r\nport \"%1\"\r\n"
+                                    "clientIp \"127.0.0.1\"\r\nclientPort \"%2\"\r\n")
+                         .arg(gaugixPort)
+                         .arg(devicePort) +
+                     recorderSection());
+    startDevice({"--udp", QStringLiteral("%1:127.0.0.1:%2").arg(devicePort).arg(gaugixPort),
+                 "--sine", "5:100:1", "--rate", "200"});
+    QString firstRun;
+    {
+        QProcess gaugix;
+        start(gaugix, {QStringLiteral("--headless"), project});
+        ASSERT_TRUE(waitUntil([&] { return valueLines().size() >= 40; })) << valueLines().size();
+        ::kill(static_cast<pid_t>(gaugix.processId()), SIGKILL);
+        ASSERT_TRUE(gaugix.waitForFinished(10000));
+        EXPECT_EQ(gaugix.exitStatus(), QProcess::CrashExit);
+        firstRun = fileText();
+    }
+    ASSERT_TRUE(firstRun.startsWith(QStringLiteral("--- "))) << firstRun.toStdString();
+
+    QProcess gaugix;
+    start(gaugix, {QStringLiteral("--headless"), project});
+    const QRegularExpression keptLine(QStringLiteral(
+        "gaugix: frühere Aufzeichnung aufbewahrt als (.*werte-\\d{8}-\\d{6}\\.txt)\n"));
+    QRegularExpressionMatch kept;
+    ASSERT_TRUE(waitUntil([&] {
+        err += QString::fromLocal8Bit(gaugix.readAllStandardError());
+        kept = keptLine.match(err);
+        return kept.hasMatch();
+    })) << err.toStdString();
+    const QString keptPath = kept.captured(1);
+    EXPECT_EQ(QFileInfo(keptPath).dir(), QDir(dir.path()));
+    ASSERT_TRUE(waitUntil([&] { return valueLines().size() >= 20; }));
+    ::kill(static_cast<pid_t>(gaugix.processId()), SIGTERM);
+    ASSERT_TRUE(gaugix.waitForFinished(10000));
+    EXPECT_EQ(gaugix.exitCode(), 0);
+
+    QFile keptFile(keptPath);
+    ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(keptFile.readAll()), firstRun);
+    const QStringList lines = valueLines();
+    EXPECT_TRUE(fileText().startsWith(QStringLiteral("--- ")));
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.front().startsWith(QStringLiteral("1 "))) << "a new file, numbered from 1";
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("werte*")}).size(), 2);
 }
 
 TEST_F(HeadlessTest, AProjectThatCannotBeOpenedEndsWithOne) {

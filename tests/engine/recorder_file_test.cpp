@@ -1,6 +1,7 @@
-// The file recorder's file: layout, reconnects, resets, the 100-sample limit per
-// tick, files that are no plain files, a disk that fills and empties while
-// recording, and the double buffer under a concurrent writer.
+// The file recorder's file: layout, reconnects, resets, bursts kept whole and the
+// mark of values beyond the memory bound, files that are no plain files, a disk that
+// fills and empties while recording, keeping an earlier recording, and the growing
+// hand-over under a concurrent writer.
 #include "recorder/recorder_file.h"
 #include "text/file_error_text.h"
 #include "text/number_text.h"
@@ -12,6 +13,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sched.h>
 #include <sstream>
 #include <string>
@@ -163,18 +165,46 @@ TEST_F(RecorderFileTest, ARestartOverwritesAndNumbersFromOne) {
               (std::vector<std::string>{"--- 14.12.2026 17:35:02 ---", "1 4", "2 5"}));
 }
 
-TEST_F(RecorderFileTest, AtMostOneHundredSamplesPerTick) {
+// A burst far beyond what one tick used to take is written whole, in order.
+TEST_F(RecorderFileTest, EveryValueOfABurstIsWritten) {
     recorder.Format = {false, true, false};
     ASSERT_TRUE(recorder.Open(path, "x"));
-    for (int i = 1; i <= 150; ++i)
+    constexpr int kBurst = 5 * SampleChunkQueue::kChunkSamples;
+    for (int i = 1; i <= kBurst; ++i)
         recorder.Store(i);
     recorder.WriteOut();
-    recorder.Store(151);
+    recorder.Store(kBurst + 1);
     recorder.Close();
     const auto lines = readLines(path);
-    ASSERT_EQ(lines.size(), 1u + 100u + 1u);
-    EXPECT_EQ(lines[100], "100 100");
-    EXPECT_EQ(lines[101], "101 151"); // the extra 50 are lost without a mark
+    ASSERT_EQ(lines.size(), 1u + kBurst + 1u);
+    for (int i = 1; i <= kBurst + 1; ++i)
+        ASSERT_EQ(lines[i], std::to_string(i) + " " + std::to_string(i));
+}
+
+// A recorder whose waiting values would pass its memory bound drops the rest, and
+// the file says how many are missing where, with the numbers skipping them.
+TEST_F(RecorderFileTest, ValuesBeyondTheBoundAreMarkedWithTheirCount) {
+    constexpr int kChunk = SampleChunkQueue::kChunkSamples;
+    RecorderFile small(&testClock, 2 * kChunk * sizeof(RecorderSample));
+    small.Format = {false, true, false};
+    ASSERT_TRUE(small.Open(path, "x"));
+    for (int i = 1; i <= 2 * kChunk + 500; ++i) // the disk stalls for a while
+        small.Store(i);
+    small.WriteOut();
+    for (int i = 1; i <= 3; ++i) // and keeps up again
+        small.Store(-i);
+    small.WriteOut();
+    small.Store(7); // nothing lost: nothing marked
+    small.Close();
+
+    std::vector<std::string> expected{"--- x ---"};
+    for (int i = 1; i <= 2 * kChunk; ++i)
+        expected.push_back(std::to_string(i) + " " + std::to_string(i));
+    expected.push_back("--- 500 Werte verloren ---");
+    for (int i = 1; i <= 3; ++i)
+        expected.push_back(std::to_string(2 * kChunk + 500 + i) + " -" + std::to_string(i));
+    expected.push_back(std::to_string(2 * kChunk + 504) + " 7");
+    EXPECT_EQ(readLines(path), expected);
 }
 
 TEST_F(RecorderFileTest, NothingIsWrittenWhileNoFileIsOpen) {
@@ -305,6 +335,64 @@ TEST_F(RecorderFullDiskTest, AFullDiskIsReportedAndLeavesOnlyWholeLines) {
     EXPECT_EQ(readLines(path).back(), "--- y ---");
 }
 
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// An unattended run starting again after a crash: an earlier recording is renamed
+// after the time it last changed, never overwritten, and the run starts a new file.
+TEST_F(RecorderFileTest, AnEarlierRecordingIsKeptUnderItsTime) {
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    std::filesystem::create_directories(dir / "logs.d");
+    struct Case {
+        std::string name;
+        std::vector<std::string> kept; // after each of two runs
+    } cases[] = {
+        {"werte.csv", {"werte-20261218-074512.csv", "werte-20261218-074512-2.csv"}},
+        {"logs.d/werte", {"logs.d/werte-20261218-074512", "logs.d/werte-20261218-074512-2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = dir / c.name;
+        for (int run = 0; run < 2; ++run) {
+            const std::string earlier = "--- vorher ---\n1 " + std::to_string(run) + "\n";
+            { std::ofstream(file, std::ios::binary) << earlier; }
+            const timespec changed[2] = {{1'797'579'912, 0}, {1'797'579'912, 0}}; // 07:45:12
+            ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), changed, 0), 0);
+            RecorderFile fresh(&testClock);
+            fresh.Format = {false, true, false};
+            fresh.KeepEarlier = true;
+            ASSERT_TRUE(fresh.Open(file.string(), "x"));
+            fresh.Store(5);
+            fresh.Close();
+            EXPECT_EQ(fresh.TakeKeptAs(), (dir / c.kept[run]).string());
+            EXPECT_EQ(fresh.TakeKeptAs(), "") << "told once";
+            EXPECT_EQ(fileText(dir / c.kept[run]), earlier);
+            EXPECT_EQ(fileText(file), "--- x ---\n1 5\n");
+        }
+    }
+    ::unsetenv("TZ");
+    ::tzset();
+
+    // Nothing to keep: an empty file, and a reconnect of the same run, which appends.
+    const auto empty = dir / "leer.dat";
+    std::ofstream(empty).close();
+    recorder.KeepEarlier = true;
+    recorder.Format = {false, false, false};
+    path = empty.string();
+    record({{1, 1}});
+    EXPECT_EQ(recorder.TakeKeptAs(), "");
+    record({{1, 2}});
+    EXPECT_EQ(recorder.TakeKeptAs(), "");
+    EXPECT_EQ(fileText(empty), "--- 14.12.2026 17:35:02 ---\n1\n--- 14.12.2026 17:35:02 ---\n2\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir),
+                            std::filesystem::directory_iterator()),
+              5)
+        << "the file, its two kept ones, logs.d and the empty file";
+}
+
 TEST(RecorderPathTest, BareNamesLiveInTheProjectDirectory) {
     EXPECT_EQ(RecorderFile::ResolvePath("werte.csv", "/home/a/proj/"), "/home/a/proj/werte.csv");
     EXPECT_EQ(RecorderFile::ResolvePath("/tmp/x.txt", "/home/a/proj/"), "/tmp/x.txt");
@@ -312,29 +400,63 @@ TEST(RecorderPathTest, BareNamesLiveInTheProjectDirectory) {
     EXPECT_EQ(RecorderFile::ResolvePath("", "/home/a/proj/"), "/home/a/proj/record.dat");
 }
 
-// One thread stores without pause while another drains: every sample arrives once,
-// in order, as long as no tick sees more than a buffer holds.
-TEST(SampleDoubleBufferTest, ConcurrentStoresArriveOnceAndInOrder) {
-    SampleDoubleBuffer buffer;
-    constexpr int kTotal = 20'000;
-    std::atomic<int> drained{0};
-    std::vector<double> seen;
-    seen.reserve(kTotal);
-    std::thread writer([&] {
-        for (int i = 0; i < kTotal; ++i) {
-            // Stay below a buffer's capacity ahead of the reader.
-            while (i - drained.load() >= SampleDoubleBuffer::kCapacity)
-                std::this_thread::yield();
-            buffer.Store(i, i);
+// One thread stores without pause while another drains: with room enough every
+// value arrives once, in order; with a small bound each count of lost values stands
+// exactly where they are missing, and nothing is counted twice or not at all.
+TEST(SampleChunkQueueTest, ConcurrentStoresArriveInOrderAndLossesWhereTheyHappen) {
+    constexpr int kTotal = 1'000'000;
+    for (const std::size_t bound : {SampleChunkQueue::kDefaultBound,
+                                    3 * SampleChunkQueue::kChunkSamples * sizeof(RecorderSample)}) {
+        SCOPED_TRACE(bound);
+        SampleChunkQueue queue(bound);
+        std::atomic<bool> done{false};
+        std::thread writer([&] {
+            for (int i = 0; i < kTotal; ++i) {
+                queue.Store(i, i);
+                if (i % 50'000 == 0)
+                    std::this_thread::yield(); // a burst, then the reader catches up
+            }
+            done = true;
+        });
+        int64_t expectedNext = 0; // the value the next sample must carry
+        int64_t lostTotal = 0;
+        bool inOrder = true;
+        auto drain = [&] {
+            queue.Drain(
+                [&](const RecorderSample* first, int count) {
+                    for (int i = 0; i < count; ++i) {
+                        inOrder = inOrder && first[i].Value == static_cast<double>(expectedNext);
+                        ++expectedNext;
+                    }
+                },
+                [&](int64_t lost) {
+                    expectedNext += lost;
+                    lostTotal += lost;
+                });
+        };
+        while (!done.load())
+            drain();
+        writer.join();
+        drain();
+        EXPECT_TRUE(inOrder);
+        EXPECT_EQ(expectedNext, kTotal);
+        if (bound == SampleChunkQueue::kDefaultBound) {
+            EXPECT_EQ(lostTotal, 0);
         }
-    });
-    while (static_cast<int>(seen.size()) < kTotal) {
-        buffer.Drain([&](const RecorderSample& s) { seen.push_back(s.Value); });
-        drained = static_cast<int>(seen.size());
+        EXPECT_LE(queue.Chunks(), queue.MaxChunks());
     }
-    writer.join();
-    for (int i = 0; i < kTotal; ++i)
-        ASSERT_EQ(seen[i], i) << "at " << i;
+}
+
+// Read chunks are used again: a steady stream takes no more memory however long it
+// runs.
+TEST(SampleChunkQueueTest, ASteadyStreamReusesItsChunks) {
+    SampleChunkQueue queue;
+    for (int tick = 0; tick < 100; ++tick) {
+        for (int i = 0; i < 10'000; ++i)
+            queue.Store(i, i);
+        queue.Drain([](const RecorderSample*, int) {}, [](int64_t) {});
+    }
+    EXPECT_LE(queue.Chunks(), 5);
 }
 
 } // namespace

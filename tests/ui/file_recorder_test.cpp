@@ -155,6 +155,32 @@ TEST_F(FileRecorderTest, RecordsThroughTheDecoderAcrossReconnects) {
     EXPECT_EQ(readLines(dir + "werte.txt")[1], "1 10");
 }
 
+// In the window a freshly opened project overwrites its recorder's file, as its
+// description tells; an unattended run keeps the earlier file under another name.
+TEST_F(FileRecorderTest, AnEarlierFileIsOverwrittenInTheWindowAndKeptUnattended) {
+    for (const bool unattended : {false, true}) {
+        SCOPED_TRACE(unattended);
+        context.KeepEarlierRecordings = unattended;
+        auto* fresh = TGXFileRec::CreateOnCanvas(context);
+        fresh->SetFileName("alt.txt");
+        fresh->SetSource("#5");
+        elements.BuildDependencies(terminal);
+        std::ofstream(dir + "alt.txt") << "--- vorher ---\n1 7\n";
+        fresh->StreamStart();
+        receive("#5F8;");
+        fresh->StreamStop();
+        EXPECT_EQ(readLines(dir + "alt.txt").back(), "1 8");
+        const std::string kept = fresh->TakeKeptRecording();
+        if (unattended) {
+            EXPECT_EQ(kept.substr(0, dir.size() + 4), dir + "alt-");
+            EXPECT_EQ(readLines(kept), (std::vector<std::string>{"--- vorher ---", "1 7"}));
+        } else {
+            EXPECT_EQ(kept, "");
+        }
+        delete fresh;
+    }
+}
+
 // The recorder is hidden while running; a file that cannot be opened makes it show
 // itself in red until a connect opens the file again.
 TEST_F(FileRecorderTest, AFileThatCannotBeOpenedShowsOnTheCanvas) {

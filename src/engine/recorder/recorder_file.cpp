@@ -6,7 +6,10 @@
 #include "text/number_text.h"
 
 #include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,19 +23,91 @@ int64_t steadyMilliseconds() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+// IntToText without a string of its own: writing out formats millions of lines.
+void appendInt(std::string& text, int64_t value) {
+    char buffer[24];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    text.append(buffer, end);
+}
+
 // Seconds with exactly two decimals, rounded half up from the milliseconds.
-std::string secondsText(int64_t ms) {
+void appendSeconds(std::string& text, int64_t ms) {
     const int64_t hundredths = (ms >= 0 ? ms + 5 : ms - 5) / 10;
     const int64_t whole = hundredths / 100;
     const int64_t fraction = hundredths < 0 ? -(hundredths % 100) : hundredths % 100;
-    std::string text = (hundredths < 0 && whole == 0) ? "-0" : IntToText(whole);
+    if (hundredths < 0 && whole == 0)
+        text += "-0";
+    else
+        appendInt(text, whole);
     text += DecimalSeparator();
     text += static_cast<char>('0' + fraction / 10);
     text += static_cast<char>('0' + fraction % 10);
-    return text;
+}
+
+// One sample line with its line end.
+void appendFormatted(std::string& line, const RecorderFormat& format, int64_t number,
+                     int64_t timeMs, double value) {
+    const char separator = format.Csv ? ';' : ' ';
+    if (format.Numbering) {
+        appendInt(line, number);
+        line += separator;
+    }
+    if (format.Timestamp) {
+        appendSeconds(line, timeMs);
+        line += separator;
+    }
+    char buffer[kRealTextCapacity];
+    line.append(buffer, ExactRealToChars(value, buffer));
+    if (format.Csv)
+        line += ';';
 }
 
 constexpr std::string_view kGapLine = "---\n";
+// Lines are written in pieces of about this size, so a long tick takes no more memory.
+constexpr std::size_t kWritePiece = 1 << 20;
+
+// "record.dat" last changed 18.12.2026 07:45:12 is kept as
+// "record-20261218-074512.dat", or "record-20261218-074512-2.dat" when that is taken.
+std::string keptName(const std::string& path, time_t changed, int attempt) {
+    const std::size_t nameStart = path.find_last_of("/\\") + 1; // npos + 1 == 0
+    std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || dot <= nameStart)
+        dot = path.size();
+    std::tm local{};
+    ::localtime_r(&changed, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "-%Y%m%d-%H%M%S", &local);
+    std::string name = path.substr(0, dot) + stamp;
+    if (attempt > 1)
+        name += "-" + std::to_string(attempt);
+    return name + path.substr(dot);
+}
+
+// Renames a non-empty plain file out of the way without replacing another one.
+// Returns the new name, empty when there was nothing to keep or it failed.
+std::string setAside(const std::string& path) {
+    const auto name = PathFromUtf8(path);
+    struct stat info {};
+    if (::stat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size == 0)
+        return {};
+    for (int attempt = 1; attempt < 100; ++attempt) {
+        const std::string kept = keptName(path, info.st_mtime, attempt);
+        const auto keptPath = PathFromUtf8(kept);
+        int result =
+            ::renameat2(AT_FDCWD, name.c_str(), AT_FDCWD, keptPath.c_str(), RENAME_NOREPLACE);
+        if (result != 0 && errno == EINVAL) { // a file system that cannot promise it
+            struct stat other {};
+            if (::stat(keptPath.c_str(), &other) == 0)
+                continue;
+            result = ::rename(name.c_str(), keptPath.c_str());
+        }
+        if (result == 0)
+            return kept;
+        if (errno != EEXIST)
+            return {};
+    }
+    return {};
+}
 
 // Writes as much as the disk takes; returns the bytes written and leaves errno set
 // when that is not all.
@@ -54,7 +129,8 @@ std::size_t writeAll(int fd, std::string_view bytes) {
 
 } // namespace
 
-RecorderFile::RecorderFile(Clock clock) : m_clock(clock ? clock : &steadyMilliseconds) {}
+RecorderFile::RecorderFile(Clock clock, std::size_t boundBytes)
+    : m_clock(clock ? clock : &steadyMilliseconds), m_buffer(boundBytes) {}
 
 RecorderFile::~RecorderFile() {
     if (m_fd >= 0)
@@ -82,7 +158,17 @@ bool RecorderFile::Open(const std::string& path, std::string_view dateTime) {
     m_fault = RecorderFault::None;
     m_faultError = 0;
     m_gap = false;
-    if (!openPlainFile(path, m_started)) {
+    m_lost = 0;
+    m_lostTotal = 0;
+    m_keptAs.clear();
+    bool append = m_started;
+    if (!m_started && KeepEarlier) {
+        m_keptAs = setAside(path);
+        // Kept or not, what is in the file stays: if it could not be renamed, the
+        // new recording goes after it.
+        append = m_keptAs.empty();
+    }
+    if (!openPlainFile(path, append)) {
         m_fault = RecorderFault::Open;
         m_faultError = errno;
         return false;
@@ -91,7 +177,7 @@ bool RecorderFile::Open(const std::string& path, std::string_view dateTime) {
         m_started = true;
         m_sampleNumber = 0;
         m_elapsedMs = 0;
-        if (Format.Csv)
+        if (Format.Csv && !append)
             appendLine("sep=;");
     }
     std::string mark = "--- ";
@@ -149,13 +235,39 @@ void RecorderFile::WriteOut() {
         m_buffer.Discard();
         return;
     }
-    m_buffer.Drain([this](const RecorderSample& sample) {
-        if (sample.TimeMs < m_connectMs)
-            return;
-        ++m_sampleNumber;
-        appendLine(FormatLine(Format, m_sampleNumber, sample.TimeMs - m_startMs, sample.Value));
-    });
+    m_buffer.Drain([this](const RecorderSample* first, int count) { appendSamples(first, count); },
+                   [this](int64_t lost) { m_lost += lost; });
+    // Values dropped after the last one that came are marked now, not at some later
+    // tick: the recording may end here.
+    appendLost();
     writePending();
+}
+
+void RecorderFile::appendSamples(const RecorderSample* first, int count) {
+    for (const RecorderSample* sample = first; sample != first + count; ++sample) {
+        if (sample->TimeMs < m_connectMs) {
+            m_lost = 0; // dropped before this value, so before the connect too
+            continue;
+        }
+        appendLost();
+        ++m_sampleNumber;
+        appendFormatted(m_pending, Format, m_sampleNumber, sample->TimeMs - m_startMs,
+                        sample->Value);
+        m_pending += '\n';
+        if (m_pending.size() >= kWritePiece)
+            writePending();
+    }
+}
+
+void RecorderFile::appendLost() {
+    if (m_lost == 0)
+        return;
+    m_sampleNumber += m_lost;
+    m_lostTotal += m_lost;
+    m_pending += "--- ";
+    m_pending += IntToText(m_lost);
+    m_pending += " Werte verloren ---\n";
+    m_lost = 0;
 }
 
 void RecorderFile::appendLine(std::string_view line) {
@@ -192,19 +304,8 @@ void RecorderFile::writePending() {
 
 std::string RecorderFile::FormatLine(const RecorderFormat& format, int64_t number, int64_t timeMs,
                                      double value) {
-    const char separator = format.Csv ? ';' : ' ';
     std::string line;
-    if (format.Numbering) {
-        line += IntToText(number);
-        line += separator;
-    }
-    if (format.Timestamp) {
-        line += secondsText(timeMs);
-        line += separator;
-    }
-    line += ExactRealToText(value);
-    if (format.Csv)
-        line += ';';
+    appendFormatted(line, format, number, timeMs, value);
     return line;
 }
 

@@ -105,6 +105,7 @@ std::string TGXFileRec::RecordingPath() const {
 
 void TGXFileRec::StreamStart() {
     m_openedPath = RecordingPath();
+    m_file.KeepEarlier = Context().KeepEarlierRecordings;
     m_file.Open(m_openedPath, connectDateTime());
     showFault();
 }

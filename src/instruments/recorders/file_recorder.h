@@ -56,6 +56,9 @@ public:
     // until a connect opens and writes it again.
     RecorderFault Fault() const { return m_shownFault; }
     bool OpenFailed() const { return m_shownFault == RecorderFault::Open; }
+    // Where the last connect kept an earlier recording instead of overwriting it
+    // (unattended runs), or empty; handed out once.
+    std::string TakeKeptRecording() { return m_file.TakeKeptAs(); }
     QLabel* CaptionLabel() const { return m_captionLabel; }
     QLabel* FileLabel() const { return m_fileLabel; }
 
