@@ -55,6 +55,7 @@ TGXNumericDisp::TGXNumericDisp(ElementContext& context) : TGXElement(context) {
     m_valueLabel = makeLabel(this, Qt::AlignRight | Qt::AlignVCenter);
     m_valueLabel->setText("0,00");
     SetTextColor(m_valueLabel, m_fontColor);
+    m_valueMetrics = QFontMetrics(m_valueLabel->font());
     m_captionLabel = makeLabel(this, Qt::AlignLeft | Qt::AlignVCenter);
     SetTextColor(m_captionLabel, m_fontColor);
     SetValue(0.0);
@@ -82,7 +83,12 @@ void TGXNumericDisp::UpdateDisplay() {
     if (shown == m_valueText)
         return;
     m_valueText = shown;
-    m_valueWidth = TextWidthOf(m_valueText, m_valueLabel->font());
+    m_valueWidth = shown.isEmpty() ? 0 : m_valueMetrics.horizontalAdvance(shown);
+    // The display tick's usual case: everything fitted and still does.
+    if (!m_shortened && m_captionWidth + m_valueWidth <= width() - 2 * GetFrameWidth()) {
+        m_valueLabel->setText(shown);
+        return;
+    }
     layoutTexts();
 }
 
@@ -107,6 +113,7 @@ void TGXNumericDisp::UpdateCaption() {
 
 void TGXNumericDisp::measureTexts() {
     m_captionWidth = TextWidthOf(m_caption, m_captionLabel->font());
+    m_valueMetrics = QFontMetrics(m_valueLabel->font());
     m_valueWidth = TextWidthOf(m_valueText, m_valueLabel->font());
 }
 
@@ -130,6 +137,7 @@ void TGXNumericDisp::layoutTexts() {
     const int valueWidth = std::max(width() - 2 * fw - fit.CaptionWidth, 0);
     m_valueLabel->setText(fit.Value);
     m_valueLabel->setGeometry(fit.CaptionWidth + fw, fw, valueWidth, innerHeight);
+    m_shortened = fit.Shortened;
     // What could not be shown whole is read in the tooltip.
     showToolTip(fit.Shortened ? m_caption + m_valueText : QString());
 }

@@ -6,6 +6,8 @@
 #include "elements/gx_element.h"
 #include "project/font_record.h"
 
+#include <QFontMetrics>
+
 #include <cstdint>
 #include <string>
 
@@ -74,6 +76,8 @@ private:
     int m_captionWidth = 0;
     QString m_valueText;
     int m_valueWidth = 0;
+    QFontMetrics m_valueMetrics{QFont()}; // the value label's, kept for the display tick
+    bool m_shortened = false;             // the last layout shortened something
     void measureTexts();
     // Caption and number side by side, shortened where they do not both fit.
     void layoutTexts();
