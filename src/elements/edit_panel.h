@@ -71,17 +71,17 @@ public:
     // corner of the visible part of the canvas (or the first free place from there),
     // marked alone, its properties shown.
     void PresentNew(TGXElement* element);
-    // at, or the first place one grid step down and right after another that is
-    // free of every other instrument's top-left corner, so that nothing new lands
-    // exactly on top of another and looks as if nothing happened.
+    // Where a new instrument meant for at goes: at itself, or one grid step further
+    // down and right while another instrument's top-left corner is there, so that
+    // nothing new lands exactly on another and looks as if nothing happened.
     QPoint FreePlaceFrom(QPoint at, const TGXElement* placed) const;
     // The canvas point shown at the scroll box's top-left corner (0,0 unscrolled).
     QPoint VisibleTopLeft() const;
     // "Ausrichten": the marked instruments, the first marked the reference.
     void AlignMarked(Alignment how);
     // Ctrl+D: a clone of the first marked instrument, one grid step down and right
-    // (or the first free place from there), on top of all others and marked alone. Leaves the
-    // clipboard alone.
+    // (or the first free place from there), on top of all others and marked alone.
+    // Leaves the clipboard alone.
     void DuplicateFirstMarked();
     // Ctrl+A: marks every instrument, bottom first, as far as kMaxMarked allows.
     void MarkAll();
