@@ -74,7 +74,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         result.message =
             usageLine(program) +
             QStringLiteral("\n\nGaugix zeigt die Werte von Geräten an einer seriellen "
-                           "Schnittstelle, über UDP oder TCP.\n\n"
+                           "Schnittstelle, über UDP, TCP oder MQTT.\n\n"
                            "Optionen:\n"
                            "  -h, --help     Zeigt diese Hilfe.\n"
                            "  -v, --version  Zeigt die Version.\n"

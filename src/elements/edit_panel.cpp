@@ -207,11 +207,18 @@ void TEditPanel::EditMouseDown(TEditComp* overlay, QMouseEvent* event) {
     if (!m_editMode)
         return;
     m_canvas->setFocus();
-    // A right click on a marked instrument keeps the marking for "Ausrichten".
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const bool onMarked = std::find(m_marked.begin(), m_marked.end(), overlay) != m_marked.end();
+    // A right click on a marked instrument keeps the marking for "Ausrichten"; a
+    // left press on one of several marked keeps them all, so a drag moves them all,
+    // and a click without moving marks it alone when the button comes up.
     const bool keepsMarking =
-        event->button() == Qt::RightButton &&
-        std::find(m_marked.begin(), m_marked.end(), overlay) != m_marked.end();
-    if (!(event->modifiers() & Qt::ControlModifier) && !keepsMarking)
+        onMarked && (event->button() == Qt::RightButton ||
+                     (event->button() == Qt::LeftButton && m_marked.size() > 1));
+    m_markAloneOnRelease =
+        !ctrl && onMarked && event->button() == Qt::LeftButton && m_marked.size() > 1;
+    m_pressed = overlay;
+    if (!ctrl && !keepsMarking)
         UnmarkAll();
     MarkElement(overlay);
     if (event->button() == Qt::LeftButton)
@@ -260,6 +267,10 @@ void TEditPanel::EditMouseUp(TEditComp* overlay, QMouseEvent* event) {
             }
             RefreshMarks();
         } else {
+            if (m_markAloneOnRelease && m_pressed != nullptr) {
+                UnmarkAll();
+                MarkElement(m_pressed);
+            }
             emit channelTableCloseRequested();
             if (m_marked.size() == 1)
                 emit elementClicked(m_marked.front()->Element());
@@ -273,6 +284,8 @@ void TEditPanel::EditMouseUp(TEditComp* overlay, QMouseEvent* event) {
     }
     m_leftDrag = false;
     m_rightDrag = false;
+    m_markAloneOnRelease = false;
+    m_pressed = nullptr;
 }
 
 void TEditPanel::mousePressEvent(QMouseEvent* event) {
@@ -402,7 +415,7 @@ QPoint TEditPanel::VisibleTopLeft() const {
 void TEditPanel::PresentNew(TGXElement* element) {
     if (!isAlive(element))
         return;
-    const QPoint at = VisibleTopLeft();
+    const QPoint at = FreePlaceFrom(VisibleTopLeft(), element);
     element->SetLeftChecked(at.x());
     element->SetTopChecked(at.y());
     element->show();
@@ -414,6 +427,19 @@ void TEditPanel::PresentNew(TGXElement* element) {
     m_canvas->setFocus();
     emit channelTableCloseRequested();
     emit elementClicked(element);
+}
+
+QPoint TEditPanel::FreePlaceFrom(QPoint at, const TGXElement* placed) const {
+    const auto taken = [this, placed](QPoint place) {
+        return std::any_of(m_elements.Elements.begin(), m_elements.Elements.end(),
+                           [&](const TGXElement* other) {
+                               return other != placed && !other->IsSubElement &&
+                                      other->parentWidget() == m_canvas && other->pos() == place;
+                           });
+    };
+    while (taken(at) && at.x() + kGrid <= kMaxCoordinate && at.y() + kGrid <= kMaxCoordinate)
+        at += QPoint(kGrid, kGrid);
+    return at;
 }
 
 void TEditPanel::AlignMarked(Alignment how) {
@@ -434,8 +460,9 @@ void TEditPanel::DuplicateFirstMarked() {
     TGXElement* copy = element->Clone();
     if (copy == nullptr)
         return;
-    copy->SetLeftChecked(element->x() + kGrid);
-    copy->SetTopChecked(element->y() + kGrid);
+    const QPoint at = FreePlaceFrom(element->pos() + QPoint(kGrid, kGrid), copy);
+    copy->SetLeftChecked(at.x());
+    copy->SetTopChecked(at.y());
     copy->show();
     closePanels();
     UnmarkAll();

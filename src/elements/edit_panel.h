@@ -68,14 +68,20 @@ public:
     // as a new one.
     void PasteElement();
     // A new instrument (add button, paste) goes where the user looks: the top-left
-    // corner of the visible part of the canvas, marked alone, its properties shown.
+    // corner of the visible part of the canvas (or the first free place from there),
+    // marked alone, its properties shown.
     void PresentNew(TGXElement* element);
+    // Where a new instrument meant for at goes: at itself, or one grid step further
+    // down and right while another instrument's top-left corner is there, so that
+    // nothing new lands exactly on another and looks as if nothing happened.
+    QPoint FreePlaceFrom(QPoint at, const TGXElement* placed) const;
     // The canvas point shown at the scroll box's top-left corner (0,0 unscrolled).
     QPoint VisibleTopLeft() const;
     // "Ausrichten": the marked instruments, the first marked the reference.
     void AlignMarked(Alignment how);
-    // Ctrl+D: a clone of the first marked instrument, one grid step down and right,
-    // on top of all others and marked alone. Leaves the clipboard alone.
+    // Ctrl+D: a clone of the first marked instrument, one grid step down and right
+    // (or the first free place from there), on top of all others and marked alone.
+    // Leaves the clipboard alone.
     void DuplicateFirstMarked();
     // Ctrl+A: marks every instrument, bottom first, as far as kMaxMarked allows.
     void MarkAll();
@@ -144,6 +150,9 @@ private:
     bool m_leftDrag = false;
     bool m_rightDrag = false;
     bool m_moved = false;
+    // A press on one of several marked instruments: a click marks it alone.
+    bool m_markAloneOnRelease = false;
+    QPointer<TEditComp> m_pressed;
     QPoint m_dragStart;
     TEditComp* m_popupOverlay = nullptr;
     QMenu* m_elementMenu = nullptr;

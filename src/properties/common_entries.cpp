@@ -4,6 +4,7 @@
 #include "ee_color_entry.h"
 #include "ee_number_entries.h"
 #include "elements/gx_element.h"
+#include "refusal_reasons.h"
 
 namespace gaugix::CommonEntries {
 
@@ -20,6 +21,8 @@ void PositionAndSize() {
     // while the panel shows it.
     position->ShowsGeometry = true;
     size->ShowsGeometry = true;
+    position->SetRefusal(TooLargeRefusal(kMaxCoordinate));
+    size->SetRefusal(TooLargeRefusal(kMaxCoordinate));
 }
 
 void BackgroundAndFrame() {

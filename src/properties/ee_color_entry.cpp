@@ -4,6 +4,7 @@
 #include "project/file_object.h"
 #include "property_dialogs.h"
 #include "property_editor.h"
+#include "refusal_reasons.h"
 #include "text/number_text.h"
 
 #include <QLineEdit>
@@ -38,7 +39,7 @@ void TEEEFarbe::editingDone() {
     CurrentIndex = Index;
     uint32_t color = 0;
     const bool accepted = TextToColor(FromQString(m_edit->text()), color);
-    ShowRejected(m_edit, !accepted);
+    ShowRejected(m_edit, !accepted, ColorTextRefusal());
     if (!accepted)
         return;
     m_swatch->SetBrushColor(color);

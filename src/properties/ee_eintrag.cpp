@@ -6,6 +6,7 @@
 #include "expression/source_check.h"
 #include "project/fl_append.h"
 #include "property_editor.h"
+#include "refusal_reasons.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -54,6 +55,7 @@ QLineEdit* TEEEintrag::MakeEdit(int left, int top, int width, int height) {
         ShowRejected(edit, false);
         if (edit->property("notCompiled").toBool()) {
             edit->setProperty("notCompiled", false);
+            edit->setProperty("ownToolTip", QString());
             edit->setToolTip({});
             paintGround(edit);
         }
@@ -61,8 +63,16 @@ QLineEdit* TEEEintrag::MakeEdit(int left, int top, int width, int height) {
     return edit;
 }
 
-void TEEEintrag::ShowRejected(QLineEdit* edit, bool rejected) {
-    if (edit->property("rejected").toBool() == rejected)
+void TEEEintrag::ShowRejected(QLineEdit* edit, bool rejected, const QString& reason) {
+    const bool was = edit->property("rejected").toBool();
+    if (rejected) {
+        if (!was)
+            edit->setProperty("ownToolTip", edit->toolTip());
+        edit->setToolTip(reason);
+    } else if (was) {
+        edit->setToolTip(edit->property("ownToolTip").toString());
+    }
+    if (was == rejected)
         return;
     edit->setProperty("rejected", rejected);
     paintGround(edit);
@@ -72,14 +82,18 @@ void TEEEintrag::ShowCompileState(QLineEdit* edit, int32_t inputKind, const std:
     // Compiled on its own: the terminal's channel lists stay as the last rebuild made them.
     const SourceCheck check = CheckSource(source, inputKind);
     const bool notCompiled = !check.Valid && !check.Empty;
-    edit->setToolTip(notCompiled ? CompileMessage(source, check.Error) : QString());
+    const QString message = notCompiled ? CompileMessage(source, check.Error) : QString();
+    // While a refusal's reason shows, the compile message waits behind it.
+    edit->setProperty("ownToolTip", message);
+    if (!edit->property("rejected").toBool())
+        edit->setToolTip(message);
     edit->setProperty("notCompiled", notCompiled);
     paintGround(edit);
 }
 
 bool TEEEintrag::RefuseUnsaveable(QLineEdit* edit, const std::string& text) {
     const bool refused = CannotBeQuoted(text);
-    ShowRejected(edit, refused);
+    ShowRejected(edit, refused, UnsaveableTextRefusal());
     return refused;
 }
 

@@ -52,8 +52,9 @@ protected:
     // Paints the row in the colour of the channel expression rows.
     void UseInputColor();
     // A text the box keeps although the instrument did not take it shows on a light
-    // red ground until the text is replaced or a value is accepted.
-    static void ShowRejected(QLineEdit* edit, bool rejected);
+    // red ground, with reason as its tooltip, until the text is replaced or a value
+    // is accepted; then the box's own tooltip comes back.
+    static void ShowRejected(QLineEdit* edit, bool rejected, const QString& reason = {});
     // An input that does not compile is kept, but its box shows on light amber with
     // a tooltip saying where and what was expected, until the text is replaced.
     // inputKind as in ElementInput; source is what the instrument stored.

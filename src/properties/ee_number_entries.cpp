@@ -1,6 +1,7 @@
 #include "ee_number_entries.h"
 
 #include "property_editor.h"
+#include "refusal_reasons.h"
 #include "text/number_text.h"
 
 #include <QLabel>
@@ -44,7 +45,8 @@ void TEEEPaarFeld::Commit(QLineEdit*) {}
 TEEEIntPaar::TEEEIntPaar(const QString& caption, const QString& caption1, const QString& caption2,
                          IntGetter getter1, IntSetter setter1, IntGetter getter2, IntSetter setter2)
     : TEEEPaarFeld(caption, caption1, caption2), m_getter1(std::move(getter1)),
-      m_getter2(std::move(getter2)), m_setter1(std::move(setter1)), m_setter2(std::move(setter2)) {}
+      m_getter2(std::move(getter2)), m_setter1(std::move(setter1)), m_setter2(std::move(setter2)),
+      m_refusal(QStringLiteral("Nicht übernommen: Diesen Wert nimmt das Instrument nicht an.")) {}
 
 void TEEEIntPaar::Update(TGXElement& element) {
     m_edit1->setText(intText(m_getter1(element)));
@@ -57,13 +59,13 @@ void TEEEIntPaar::Commit(QLineEdit* sender) {
         return;
     int32_t value = 0;
     if (!parseInt(sender, value)) {
-        ShowRejected(sender, true);
+        ShowRejected(sender, true, IntTextRefusal(sender->text()));
         return;
     }
     const bool first = sender == m_edit1;
     (first ? m_setter1 : m_setter2)(*element, value);
     // The instrument may refuse the value (a position beyond its range).
-    ShowRejected(sender, (first ? m_getter1 : m_getter2)(*element) != value);
+    ShowRejected(sender, (first ? m_getter1 : m_getter2)(*element) != value, m_refusal);
 }
 
 TEEERealPaar::TEEERealPaar(const QString& caption, const QString& caption1, const QString& caption2,
@@ -112,7 +114,7 @@ void TEEEIntFeld::Commit() {
         return;
     int32_t value = 0;
     const bool accepted = parseInt(m_edit, value);
-    ShowRejected(m_edit, !accepted);
+    ShowRejected(m_edit, !accepted, IntTextRefusal(m_edit->text()));
     if (!accepted)
         return;
     m_setter(*element, value);
@@ -132,7 +134,7 @@ void TEEERealFeld::Commit() {
         return;
     double value = 0.0;
     const bool accepted = parseReal(m_edit, value);
-    ShowRejected(m_edit, !accepted);
+    ShowRejected(m_edit, !accepted, RealTextRefusal());
     if (!accepted)
         return;
     m_setter(*element, value);
@@ -167,7 +169,7 @@ void TEEEIntDoppel::Commit() {
     int32_t value = 0;
     for (auto [edit, setter] : {std::pair{m_edit1, &m_setter1}, std::pair{m_edit2, &m_setter2}}) {
         const bool accepted = parseInt(edit, value);
-        ShowRejected(edit, !accepted);
+        ShowRejected(edit, !accepted, IntTextRefusal(edit->text()));
         if (accepted)
             (*setter)(*element, value);
     }
@@ -190,7 +192,7 @@ void TEEERealDoppel::Commit() {
     double value = 0.0;
     for (auto [edit, setter] : {std::pair{m_edit1, &m_setter1}, std::pair{m_edit2, &m_setter2}}) {
         const bool accepted = parseReal(edit, value);
-        ShowRejected(edit, !accepted);
+        ShowRejected(edit, !accepted, RealTextRefusal());
         if (accepted)
             (*setter)(*element, value);
     }

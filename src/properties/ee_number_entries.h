@@ -35,6 +35,8 @@ public:
     TEEEIntPaar(const QString& caption, const QString& caption1, const QString& caption2,
                 IntGetter getter1, IntSetter setter1, IntGetter getter2, IntSetter setter2);
     void Update(TGXElement& element) override;
+    // What the tooltip says when the instrument's setter does not take a value.
+    void SetRefusal(const QString& reason) { m_refusal = reason; }
 
 protected:
     void Commit(QLineEdit* sender) override;
@@ -42,6 +44,7 @@ protected:
 private:
     IntGetter m_getter1, m_getter2;
     IntSetter m_setter1, m_setter2;
+    QString m_refusal;
 };
 
 // Re-reads both boxes after every commit, so a rejected text is replaced.

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolButton>
 
 #include <mutex>
@@ -68,7 +69,10 @@ TMainForm::TMainForm(AppContext& context) : QWidget(nullptr), m_context(context)
     m_anchors.Add(Panel1, {0, 120, kDesignWidth, 344},
                   Anchors::Left | Anchors::Top | Anchors::Right | Anchors::Bottom);
     PanelProperties = new QWidget(this);
-    m_anchors.Add(PanelProperties, {554, 120, 400, 344},
+    // Left of the canvas's vertical scroll bar, which stays visible and usable
+    // while the panel is open.
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    m_anchors.Add(PanelProperties, {554 - scrollBar, 120, 400, 344},
                   Anchors::Top | Anchors::Right | Anchors::Bottom);
     PanelProperties->hide();
     PanelChannelArea = new QWidget(this);

@@ -49,6 +49,9 @@ TEST(CommandLineTest, HelpAndVersionAnswerWithoutADisplay) {
         EXPECT_TRUE(run.out.contains(QStringLiteral("--version")));
         EXPECT_TRUE(run.out.contains(QStringLiteral("--headless")));
         EXPECT_TRUE(run.out.contains(QStringLiteral("--retry")));
+        // Every kind of port is named, MQTT too.
+        for (const char* port : {"seriellen", "UDP", "TCP", "MQTT"})
+            EXPECT_TRUE(run.out.contains(QLatin1String(port))) << port;
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     }
     const ProgramRun version = runGaugix({QStringLiteral("--version")});

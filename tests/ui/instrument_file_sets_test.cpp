@@ -53,7 +53,9 @@ TEST_F(InstrumentFileSetsTest, LoadedNumericDisplayIsLaidOutAsAnEditedOne) {
     ASSERT_NE(display, nullptr);
     EXPECT_TRUE(display->isVisible());
     EXPECT_EQ(display->geometry(), QRect(50, 0, 120, 60));
-    EXPECT_EQ(display->CaptionLabel()->text(), "Drehzahl=");
+    // 120 pixels in bold 12 point: the caption gives way to the number.
+    EXPECT_TRUE(display->CaptionLabel()->text().endsWith(QStringLiteral("…")));
+    EXPECT_EQ(display->toolTip(), "Drehzahl=0U/min");
     display->SetValue(1234.56);
     display->UpdateDisplay();
     EXPECT_EQ(display->ValueLabel()->text(), "1234,5U/min");
@@ -143,7 +145,9 @@ TEST_F(InstrumentFileSetsTest, CloneCopiesEveryKeyAndLandsAtTheOrigin) {
     }
     auto* copiedDisplay = dynamic_cast<TGXNumericDisp*>(elements.Elements[2]);
     ASSERT_NE(copiedDisplay, nullptr);
-    EXPECT_EQ(copiedDisplay->CaptionLabel()->text(), "Quelle=#1*2=");
+    EXPECT_EQ(copiedDisplay->CaptionLabel()->text(), display->CaptionLabel()->text());
+    EXPECT_EQ(copiedDisplay->toolTip(), display->toolTip());
+    EXPECT_TRUE(copiedDisplay->toolTip().startsWith("Quelle=#1*2=")); // shortened in 150 pixels
 }
 
 } // namespace

@@ -157,12 +157,13 @@ TEST_F(ArrangeTest, PastedCopiesAppearWhereTheUserLooksAndCtrlDKeepsItsStep) {
         EXPECT_EQ(marked(), std::vector<TGXElement*>{copy});
         EXPECT_TRUE(propertiesShow(copy));
 
-        // The background menu's "Einfügen" does the same.
+        // The background menu's "Einfügen" does the same, one grid step on from
+        // the copy that is there already.
         click(scroll + QPoint(400, 5), {}, Qt::RightButton);
         choose(panel()->BackgroundMenu(), QStringLiteral("Einfügen"));
         TGXElement* second = Elements().back();
         ASSERT_NE(second, copy);
-        EXPECT_EQ(second->pos(), scroll);
+        EXPECT_EQ(second->pos(), scroll + QPoint(10, 10));
         EXPECT_EQ(marked(), std::vector<TGXElement*>{second});
         EXPECT_TRUE(propertiesShow(second));
     }

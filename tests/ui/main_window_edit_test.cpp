@@ -223,6 +223,92 @@ TEST_F(EditModeTest, ThreeMarkedInstrumentsDragTogetherWhicheverIsGrabbed) {
     }
 }
 
+// Pressing on one of several marked instruments keeps them all marked: a drag
+// without Ctrl moves them all; a click without moving marks the one alone when
+// the button comes up, and opens its properties.
+TEST_F(EditModeTest, PressOnAMarkedInstrumentDragsAllMarkedAndAClickMarksItAlone) {
+    TGXElement* third = add(kRemoteLabel);
+    ASSERT_NE(third, nullptr);
+    third->SetLeftChecked(60);
+    third->SetTopChecked(150);
+    TGXElement* const all[] = {numeric(), label(), third};
+    for (TGXElement* grabbed : all) {
+        SCOPED_TRACE(grabbed->Kind);
+        clickOn(numeric());
+        clickOn(label(), Qt::ControlModifier);
+        clickOn(third, Qt::ControlModifier);
+        std::vector<QPoint> before;
+        for (TGXElement* element : all)
+            before.push_back(element->pos());
+        const QPoint from = grabbed->geometry().center();
+        press(from);
+        EXPECT_EQ(marked().size(), 3u) << "the press keeps the marking";
+        QPoint at = from;
+        for (int step = 0; step < 6; ++step)
+            moveTo(at += QPoint(4, 2));
+        release(at);
+        EXPECT_EQ(marked().size(), 3u);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(all[i]->pos(), before[i] + QPoint(24, 12)) << i;
+            EXPECT_EQ(all[i]->EditComp->geometry(), all[i]->geometry()) << i;
+        }
+        EXPECT_FALSE(form->PanelProperties->isVisible());
+    }
+    // A press below the threshold and its release: that one alone, nothing moved.
+    clickOn(numeric());
+    clickOn(label(), Qt::ControlModifier);
+    const QPoint labelAt = label()->pos();
+    const QPoint from = label()->geometry().center();
+    press(from);
+    moveTo(from + QPoint(4, 4));
+    EXPECT_EQ(marked().size(), 2u);
+    release(from + QPoint(4, 4));
+    EXPECT_EQ(marked(), std::vector<TGXElement*>{label()});
+    EXPECT_EQ(label()->pos(), labelAt);
+    EXPECT_TRUE(propertiesShow(label()));
+    // Ctrl+click on a marked one still changes nothing; a press on an unmarked
+    // instrument without Ctrl still marks it alone at once.
+    clickOn(numeric(), Qt::ControlModifier);
+    clickOn(label(), Qt::ControlModifier);
+    EXPECT_EQ(marked(), (std::vector<TGXElement*>{label(), numeric()}));
+    clickOn(third, Qt::ControlModifier);
+    press(numeric()->geometry().center());
+    EXPECT_EQ(marked().size(), 3u);
+    release(numeric()->geometry().center());
+    press(third->geometry().center());
+    EXPECT_EQ(marked(), std::vector<TGXElement*>{third});
+    release(third->geometry().center());
+}
+
+// New and pasted instruments never land exactly on another: each goes one grid
+// step down and right until its place is free, from where the user looks.
+TEST_F(EditModeTest, NewAndPastedInstrumentsMoveOnUntilTheirPlaceIsFree) {
+    numeric()->SetLeftChecked(10); // the second free place is taken already
+    numeric()->SetTopChecked(10);
+    std::vector<QPoint> places;
+    for (int kind : {kLed, kNumericDisplay, kLed}) {
+        TGXElement* added = add(kind);
+        ASSERT_NE(added, nullptr);
+        places.push_back(added->pos());
+    }
+    EXPECT_EQ(places, (std::vector<QPoint>{{0, 0}, {20, 20}, {30, 30}}));
+    EXPECT_EQ(numeric()->pos(), QPoint(10, 10)) << "the others stay";
+    // A paste and a duplicate go on in the same way.
+    clickOn(Elements().back());
+    key(Qt::Key_C, Qt::ControlModifier);
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Elements().back()->pos(), QPoint(40, 40));
+    EXPECT_EQ(marked(), std::vector<TGXElement*>{Elements().back()});
+    key(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(Elements().back()->pos(), QPoint(50, 50));
+    // An instrument moved off a place frees it for the next one.
+    Elements()[2]->SetLeftChecked(300);
+    EXPECT_EQ(add(kLed)->pos(), QPoint(0, 0));
+    // Overlays and saved positions follow.
+    for (TGXElement* element : Elements())
+        EXPECT_EQ(element->EditComp->geometry(), element->geometry());
+}
+
 TEST_F(EditModeTest, ArrowKeysMoveToTheNeighbouringMultipleOfTen) {
     struct Case {
         int From;
@@ -344,7 +430,8 @@ TEST_F(EditModeTest, DeleteKeyAndEntfernenRemoveTheMarkedInstruments) {
     EXPECT_TRUE(savedSections().empty());
 }
 
-TEST_F(EditModeTest, PasteTwiceGivesTwoClonesAtTheOrigin) {
+// The second copy would land exactly on the first: it goes one grid step on.
+TEST_F(EditModeTest, PasteTwiceGivesTwoClonesTheSecondOneGridStepOn) {
     auto* original = dynamic_cast<TGXNumericDisp*>(numeric());
     ASSERT_NE(original, nullptr);
     original->SetDenom("Druck");
@@ -376,11 +463,14 @@ TEST_F(EditModeTest, PasteTwiceGivesTwoClonesAtTheOrigin) {
     EXPECT_EQ(sections[0], before) << "the original is unchanged";
     for (int i : {2, 3}) {
         TGXElement* copy = Elements()[i];
+        const int at = i == 2 ? 0 : 10;
         EXPECT_EQ(copy->Kind, kNumericDisplay);
-        EXPECT_EQ(copy->pos(), QPoint(0, 0));
+        EXPECT_EQ(copy->pos(), QPoint(at, at));
         EXPECT_NE(sections[i], before);
         EXPECT_EQ(withoutPosition(sections[i]), withoutPosition(before)) << i;
-        EXPECT_NE(sections[i].find("position x=0 y=0\n"), std::string::npos) << sections[i];
+        const std::string position =
+            "position x=" + std::to_string(at) + " y=" + std::to_string(at) + "\n";
+        EXPECT_NE(sections[i].find(position), std::string::npos) << sections[i];
         EXPECT_EQ(copy->EditComp->geometry(), copy->geometry());
     }
 }
@@ -512,6 +602,32 @@ TEST_F(EditModeTest, CanvasGrowsWithItsContentInEditAndRunMode) {
         label()->SetTopChecked(50);
         ASSERT_TRUE(WaitUntil([&] { return canvas()->size() == box->viewport()->size(); })) << page;
         EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
+    }
+}
+
+// The open property panel stands left of the canvas's vertical scroll bar: the
+// bar shows and a click on it scrolls, at the window's first size and wider.
+TEST_F(EditModeTest, OpenPropertyPanelLeavesTheCanvasScrollBarVisible) {
+    QScrollArea* box = form->RunSheet->ScrollBox();
+    QScrollBar* bar = box->verticalScrollBar();
+    label()->SetTopChecked(1500);
+    for (QSize size : {form->size(), QSize(1200, 700)}) {
+        SCOPED_TRACE(size.width());
+        form->resize(size);
+        ASSERT_TRUE(WaitUntil([&] { return bar->isVisible() && bar->maximum() > 0; }));
+        bar->setValue(0);
+        clickOn(numeric());
+        ASSERT_TRUE(propertiesShow(numeric()));
+        const QRect barInWindow(bar->mapTo(form.get(), QPoint(0, 0)), bar->size());
+        const QRect panelInWindow = form->PanelProperties->geometry();
+        EXPECT_LE(panelInWindow.right(), barInWindow.left() - 1);
+        EXPECT_EQ(barInWindow.right(), form->width() - 1);
+        const QPoint onBar = barInWindow.center() + QPoint(0, barInWindow.height() / 4);
+        QWidget* hit = form->childAt(onBar);
+        EXPECT_TRUE(hit == bar || bar->isAncestorOf(hit));
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, onBar);
+        EXPECT_TRUE(WaitUntil([&] { return bar->value() > 0; }));
+        EXPECT_TRUE(form->PanelProperties->isVisible());
     }
 }
 

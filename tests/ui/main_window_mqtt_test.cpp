@@ -87,6 +87,39 @@ protected:
     QTemporaryDir dir;
 };
 
+// A long topic shows its start in its field and its row, whether typed and left
+// or filled in when the port is shown: drawn as a field scrolled to its start.
+TEST_F(MqttSheetTest, LongTopicsShowTheirStart) {
+    clickButton(form->Tools->BitBtnMQTT);
+    const QString topic = QStringLiteral("labor/halle3/geraet17/sensor/b/temp");
+    typeCell(0, 0, topic);
+    typeCell(0, 1, "5");
+    const auto showsStart = [&](QLineEdit* field) {
+        QLineEdit reference(field->parentWidget());
+        reference.setGeometry(field->geometry());
+        reference.setText(topic);
+        reference.setCursorPosition(0);
+        reference.show();
+        return field->grab().toImage() == reference.grab().toImage();
+    };
+    for (QLineEdit* field : {page()->EditCommandTopic, page()->EditSendTopic}) {
+        type(field, topic, false);
+        EXPECT_FALSE(showsStart(field)) << "the end while typing";
+        clickAt(page()->EditHost, {5, 5}); // leaves the field
+        EXPECT_TRUE(showsStart(field));
+    }
+    page()->SetPort(mqttPort()); // filled in again, as showing the port does
+    for (QLineEdit* field : {page()->EditCommandTopic, page()->EditSendTopic}) {
+        EXPECT_EQ(field->text(), topic);
+        EXPECT_TRUE(showsStart(field));
+    }
+    // The row's topic cell: its text from the start, cut at the right.
+    QTableWidget* table = page()->TableMap;
+    ASSERT_EQ(table->item(0, 0)->text(), topic);
+    EXPECT_EQ(table->textElideMode(), Qt::ElideRight);
+    EXPECT_FALSE(table->item(0, 0)->textAlignment() & Qt::AlignRight);
+}
+
 TEST_F(MqttSheetTest, APortSetUpOnTheSheetIsSavedWithItsRowsAndTheRowsThatCannotBeTakenShowRed) {
     ASSERT_TRUE(dir.isValid());
     test::MqttBroker broker;

@@ -7,9 +7,12 @@
 #include "properties/ee_layout_entries.h"
 #include "properties/ee_listing.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QToolTip>
 
 #include <cmath>
 #include <limits>
@@ -202,12 +205,138 @@ TEST_F(NumericDisplayTest, CaptionTakesExactlyItsTextWidthAndTheNumberFillsTheRe
     EXPECT_EQ(display->ValueLabel()->geometry(), QRect(10 + w, 10, 180 - w, 30));
 }
 
-TEST_F(NumericDisplayTest, CaptionWiderThanTheFrameLeavesNoRoomForTheNumber) {
+// A caption that is wider than the whole inside gives way to the number.
+TEST_F(NumericDisplayTest, CaptionWiderThanTheFrameGivesWayToTheNumber) {
     display->SetDenom("Ein sehr langer Name");
     display->SetShowName(true);
     display->SetSource("#100+#200+#300");
     display->SetShowSource(true);
-    EXPECT_EQ(display->ValueLabel()->width(), 0);
+    EXPECT_EQ(shown(), "0");
+    EXPECT_GE(display->ValueLabel()->width(),
+              QFontMetrics(display->ValueLabel()->font()).horizontalAdvance("0"));
+    EXPECT_TRUE(display->CaptionLabel()->text().endsWith(QStringLiteral("…")));
+    EXPECT_LE(display->CaptionLabel()->geometry().right(), display->ValueLabel()->x() - 1);
+}
+
+// The display as the layout by whole text widths draws it: the caption exactly as
+// wide as its text, the number right-aligned in the rest.
+QImage drawnByTextWidths(TGXNumericDisp& display, const QString& caption, const QString& value) {
+    const int fw = display.GetFrameWidth();
+    const int w = caption.isEmpty()
+                      ? 0
+                      : QFontMetrics(display.CaptionLabel()->font()).horizontalAdvance(caption);
+    const int inner = display.height() - 2 * fw;
+    display.CaptionLabel()->setText(caption);
+    display.CaptionLabel()->setGeometry(fw, fw, w, inner);
+    display.ValueLabel()->setText(value);
+    display.ValueLabel()->setGeometry(fw + w, fw, std::max(display.width() - 2 * fw - w, 0), inner);
+    return display.grab().toImage();
+}
+
+// Where caption and number fit, nothing changes: the same pixels as the plain
+// layout, no tooltip; this includes the case that fits to the pixel.
+TEST_F(NumericDisplayTest, WhereEverythingFitsTheDrawingIsThePlainLayout) {
+    display->SetDenom("Temperatur");
+    display->SetUnit("°C");
+    display->SetShowUnit(true);
+    display->SetValue(21.83);
+    display->UpdateDisplay();
+    const QFontMetrics metrics(display->ValueLabel()->font());
+    const int exact =
+        metrics.horizontalAdvance("Temperatur=") + metrics.horizontalAdvance("21,83°C");
+    struct Case {
+        bool showName;
+        int width;
+        int frame;
+    } cases[] = {{false, 200, 6},
+                 {true, 300, 6},
+                 {true, exact + 12, 6},
+                 {true, exact + 2, 1},
+                 {false, 120, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        display->SetShowName(c.showName);
+        display->SetWidthChecked(c.width);
+        display->SetFrameWidth(c.frame);
+        const QImage drawn = display->grab().toImage();
+        EXPECT_TRUE(display->toolTip().isEmpty());
+        EXPECT_EQ(shown(), "21,83°C");
+        const QString caption = c.showName ? "Temperatur=" : "";
+        EXPECT_EQ(display->CaptionLabel()->text(), caption);
+        EXPECT_EQ(drawn, drawnByTextWidths(*display, caption, "21,83°C"));
+    }
+}
+
+// The ink columns of a label's own picture: none at its left edge means nothing
+// of its text was cut off there.
+int firstInkColumn(QLabel* label) {
+    const std::vector<int> ink = inkColumns(label->grab().toImage(), 0, label->height());
+    return ink.empty() ? -1 : ink.front();
+}
+
+// A display one pixel too narrow for caption and number, and the case users met:
+// the caption is shortened with "…", every digit stays, the tooltip has it all.
+TEST_F(NumericDisplayTest, TheCaptionGivesWayBeforeAnyDigit) {
+    display->SetDenom("Temperatur");
+    display->SetShowName(true);
+    display->SetUnit("°C");
+    display->SetShowUnit(true);
+    display->SetValue(21.83);
+    display->UpdateDisplay();
+    const QFontMetrics metrics(display->ValueLabel()->font());
+    const int exact =
+        metrics.horizontalAdvance("Temperatur=") + metrics.horizontalAdvance("21,83°C");
+    for (int width : {200, exact + 11, 120}) {
+        SCOPED_TRACE(width);
+        display->SetWidthChecked(width);
+        EXPECT_EQ(shown(), "21,83°C");
+        const QString caption = display->CaptionLabel()->text();
+        EXPECT_TRUE(caption.endsWith(QStringLiteral("…"))) << caption.toStdString();
+        EXPECT_TRUE(QStringLiteral("Temperatur=").startsWith(caption.chopped(1)));
+        EXPECT_GE(display->ValueLabel()->width(), metrics.horizontalAdvance("21,83°C"));
+        EXPECT_GT(firstInkColumn(display->ValueLabel()), 0) << "digits cut at the left";
+        EXPECT_EQ(display->toolTip(), "Temperatur=21,83°C");
+    }
+    // Widened again, the caption comes back whole and the tooltip goes.
+    display->SetWidthChecked(exact + 12);
+    EXPECT_EQ(display->CaptionLabel()->text(), "Temperatur=");
+    EXPECT_TRUE(display->toolTip().isEmpty());
+}
+
+// A number wider than the whole inside shows the overflow sign, never a part of
+// itself; the tooltip, shown over the display, has the number.
+TEST_F(NumericDisplayTest, ANumberThatDoesNotFitAloneShowsTheOverflowSign) {
+    display->SetDecimal(6);
+    display->SetValue(-123456789.123456);
+    display->SetWidthChecked(300);
+    display->UpdateDisplay();
+    EXPECT_EQ(shown(), "-123456789,123456"); // fits 300 pixels
+    display->SetDenom("Druck");
+    display->SetShowName(true);
+    display->SetWidthChecked(100);
+    EXPECT_EQ(shown(), "###");
+    EXPECT_EQ(display->toolTip(), "Druck=-123456789,123456");
+    EXPECT_GT(firstInkColumn(display->ValueLabel()), 0);
+    // The caption takes what the sign leaves, shortened.
+    EXPECT_TRUE(display->CaptionLabel()->text().endsWith(QStringLiteral("…")));
+
+    QHelpEvent help(QEvent::ToolTip, display->ValueLabel()->rect().center(),
+                    display->ValueLabel()->mapToGlobal(display->ValueLabel()->rect().center()));
+    QApplication::sendEvent(display->ValueLabel(), &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "Druck=-123456789,123456");
+    QToolTip::hideText();
+
+    // Too narrow even for "###": as many signs as fit, never a digit.
+    display->SetWidthChecked(30);
+    EXPECT_TRUE(QStringLiteral("###").startsWith(shown())) << shown().toStdString();
+    // A value that fits again shows as before.
+    display->SetWidthChecked(200);
+    display->SetValue(1.5);
+    display->UpdateDisplay();
+    EXPECT_EQ(shown(), "1,5");
+    EXPECT_EQ(display->CaptionLabel()->text(), "Druck=");
+    EXPECT_TRUE(display->toolTip().isEmpty());
 }
 
 TEST_F(NumericDisplayTest, FontGoesToBothLabelsAndRelayouts) {

@@ -17,10 +17,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <map>
 
@@ -252,6 +254,68 @@ TEST_F(PropertyEntriesTest, RejectedTextShowsOnLightRedUntilReplacedOrAccepted) 
     typeAndEnter(rows.count->Edit(), "x");
     TPropertyEditor::ShowElement(element);
     EXPECT_EQ(groundOf(rows.count->Edit()), plain);
+}
+
+// A light red box says why in its tooltip, whether the text check or the
+// instrument refused it; the box's own tooltip comes back with an accepted text.
+TEST_F(PropertyEntriesTest, RefusedTextSaysWhyInItsTooltip) {
+    const QString digitsOnly = "Nicht übernommen: Erlaubt sind nur die Ziffern 0 bis 9, ohne "
+                               "Vorzeichen und ohne Leerzeichen.";
+    const QString notANumber = "Nicht übernommen: Das ist keine Zahl. Erlaubt sind zum Beispiel "
+                               "12,5 oder -3 oder 1,5E-3.";
+    const QString unsaveable = "Nicht übernommen: Anführungszeichen (\") und Zeilenumbrüche "
+                               "kann die Projektdatei nicht speichern.";
+    struct Case {
+        QLineEdit* edit;
+        QString typed;
+        QString reason;
+    } cases[] = {
+        {rows.position->Edit1(), "-5", digitsOnly},
+        {rows.position->Edit1(), "",
+         "Nicht übernommen: Das Feld ist leer, hier gehört eine Zahl hin."},
+        {rows.position->Edit1(), "99999999999",
+         "Nicht übernommen: Die Zahl ist zu groß (höchstens 2147483647)."},
+        {rows.position->Edit1(), "9001",
+         "Nicht übernommen: Diesen Wert nimmt das Instrument nicht an."},
+        {rows.position->Edit1(), "30", ""},
+        {rows.count->Edit(), "1 2", digitsOnly},
+        {rows.intPair->Edit2(), "x", digitsOnly},
+        {rows.real->Edit(), "abc", notANumber},
+        {rows.realPair->Edit1(), "1,2,3", notANumber},
+        {rows.color->Edit(), "red",
+         "Nicht übernommen: Eine Farbe ist eine Zahl oder \"$\" mit bis zu acht "
+         "Hexadezimalziffern, zum Beispiel $000000FF für Rot."},
+        {rows.text->Edit(), "ein \"Zitat\"", unsaveable},
+        {rows.file->Edit(), "a\"b", unsaveable},
+        {rows.font->NameEdit(), "A\"B", unsaveable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        typeAndEnter(c.edit, c.typed);
+        EXPECT_EQ(c.edit->toolTip(), c.reason);
+        // Read from the palette: a long text covers the box's empty right end.
+        EXPECT_EQ(c.edit->palette().color(QPalette::Base) == kLightRed, !c.reason.isEmpty());
+    }
+    // The tooltip is what shows over the box.
+    QLineEdit* edit = rows.real->Edit();
+    QHelpEvent help(QEvent::ToolTip, edit->rect().center(),
+                    edit->mapToGlobal(edit->rect().center()));
+    QApplication::sendEvent(edit, &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), notANumber);
+    QToolTip::hideText();
+
+    // A box with a tooltip of its own gets it back when the text is put right.
+    typeAndEnter(rows.text->Edit(), "Gut");
+    rows.text->Edit()->setToolTip("Der Text der Probe");
+    typeAndEnter(rows.text->Edit(), "wieder \"falsch\"");
+    EXPECT_EQ(rows.text->Edit()->toolTip(), unsaveable);
+    typeAndEnter(rows.text->Edit(), "Gut");
+    EXPECT_EQ(rows.text->Edit()->toolTip(), "Der Text der Probe");
+    // Typing alone, before Enter, takes the mark and its reason away.
+    typeAndEnter(rows.real->Edit(), "abc");
+    QTest::keyClick(rows.real->Edit(), Qt::Key_Backspace);
+    EXPECT_EQ(rows.real->Edit()->toolTip(), "");
 }
 
 // A double quote or a line break would end the text early in the project file, so
@@ -666,6 +730,26 @@ TEST_F(InstrumentListingTest, StoredInputThatDoesNotCompileShowsAtOnceUntilRetyp
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(display->GetSource(), "min(#1;#2");
     EXPECT_EQ(groundOf(edit), kLightRed);
+}
+
+// The position and size rows name the limit of the instrument's setters.
+TEST_F(InstrumentListingTest, PositionAndSizeRefusalsNameTheLimit) {
+    auto* display = TGXNumericDisp::CreateOnCanvas(context);
+    TPropertyEditor::ShowElement(display);
+    TEEListing* listing = TPropertyEditor::Listing(kNumericDisplay);
+    for (int row : {6, 7}) {
+        auto* pair = dynamic_cast<TEEEIntPaar*>(listing->Entries[row]);
+        ASSERT_NE(pair, nullptr);
+        for (QLineEdit* edit : {pair->Edit1(), pair->Edit2()}) {
+            edit->setFocus(Qt::MouseFocusReason);
+            edit->selectAll();
+            QTest::keyClicks(edit, "9001");
+            QTest::keyClick(edit, Qt::Key_Return);
+            EXPECT_EQ(edit->toolTip(), "Nicht übernommen: Erlaubt sind Werte bis 9000.");
+            EXPECT_EQ(groundOf(edit), kLightRed);
+        }
+    }
+    EXPECT_EQ(display->geometry(), QRect(0, 0, 200, 50));
 }
 
 TEST_F(InstrumentListingTest, ListingScrollsVerticallyOnly) {

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolButton>
 
 namespace gaugix::testing {
@@ -86,7 +87,9 @@ TEST_F(StartUpTest, TopRowFollowsTheRightEdge) {
     EXPECT_EQ(form->IconButton5->geometry(), QRect(925 + 246, 0, 29, 29));
     EXPECT_EQ(form->TabBar->width(), 1200 - 255);
     EXPECT_EQ(form->Panel1->geometry(), QRect(0, 120, 1200, 344 + 137));
-    EXPECT_EQ(form->PanelProperties->geometry(), QRect(554 + 246, 120, 400, 344 + 137));
+    // The property panel ends left of the canvas's vertical scroll bar.
+    const int scrollBar = form->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    EXPECT_EQ(form->PanelProperties->geometry(), QRect(554 + 246 - scrollBar, 120, 400, 344 + 137));
 }
 
 TEST_F(StartUpTest, SecondInitRefreshesTheOverlaysOnceLaidOut) {

@@ -3,6 +3,7 @@
 #include "elements/colors.h"
 #include "elements/common_keys.h"
 #include "elements/fonts.h"
+#include "instruments/displays/display_text_fit.h"
 #include "instruments/text_measure.h"
 #include "project/file_load.h"
 #include "project/file_set_builder.h"
@@ -54,6 +55,7 @@ TGXNumericDisp::TGXNumericDisp(ElementContext& context) : TGXElement(context) {
     m_valueLabel = makeLabel(this, Qt::AlignRight | Qt::AlignVCenter);
     m_valueLabel->setText("0,00");
     SetTextColor(m_valueLabel, m_fontColor);
+    m_valueMetrics = QFontMetrics(m_valueLabel->font());
     m_captionLabel = makeLabel(this, Qt::AlignLeft | Qt::AlignVCenter);
     SetTextColor(m_captionLabel, m_fontColor);
     SetValue(0.0);
@@ -77,7 +79,17 @@ void TGXNumericDisp::UpdateDisplay() {
         CutDecimals(RealToText(Value()), std::min(m_decimal, kMaxShownDecimals), m_fixedDecimal);
     if (m_showUnit)
         text += m_unit;
-    m_valueLabel->setText(QString::fromStdString(text));
+    const QString shown = QString::fromStdString(text);
+    if (shown == m_valueText)
+        return;
+    m_valueText = shown;
+    m_valueWidth = shown.isEmpty() ? 0 : m_valueMetrics.horizontalAdvance(shown);
+    // The display tick's usual case: everything fitted and still does.
+    if (!m_shortened && m_captionWidth + m_valueWidth <= width() - 2 * GetFrameWidth()) {
+        m_valueLabel->setText(shown);
+        return;
+    }
+    layoutTexts();
 }
 
 void TGXNumericDisp::ResetValue() {
@@ -92,15 +104,17 @@ void TGXNumericDisp::UpdateCaption() {
     if (m_showSource && !GetSource().empty())
         caption += GetSource() + "=";
     const QString text = QString::fromStdString(caption);
-    if (text == m_captionLabel->text())
+    if (text == m_caption)
         return;
-    m_captionLabel->setText(text);
-    measureCaption();
+    m_caption = text;
+    m_captionWidth = TextWidthOf(m_caption, m_captionLabel->font());
     PanelResize();
 }
 
-void TGXNumericDisp::measureCaption() {
-    m_captionWidth = TextWidthOf(m_captionLabel->text(), m_captionLabel->font());
+void TGXNumericDisp::measureTexts() {
+    m_captionWidth = TextWidthOf(m_caption, m_captionLabel->font());
+    m_valueMetrics = QFontMetrics(m_valueLabel->font());
+    m_valueWidth = TextWidthOf(m_valueText, m_valueLabel->font());
 }
 
 void TGXNumericDisp::SourceChanged() {
@@ -108,14 +122,29 @@ void TGXNumericDisp::SourceChanged() {
 }
 
 void TGXNumericDisp::PanelResize() {
+    layoutTexts();
+}
+
+void TGXNumericDisp::layoutTexts() {
     if (m_valueLabel == nullptr || m_captionLabel == nullptr)
         return; // a resize during construction
     const int fw = GetFrameWidth();
-    const int inner = height() - 2 * fw;
-    const int captionWidth = m_captionWidth;
-    m_captionLabel->setGeometry(fw, fw, captionWidth, inner);
-    const int valueWidth = std::max(width() - 2 * fw - captionWidth, 0);
-    m_valueLabel->setGeometry(captionWidth + fw, fw, valueWidth, inner);
+    const int innerHeight = height() - 2 * fw;
+    const DisplayTextFit fit = FitDisplayTexts(m_caption, m_captionWidth, m_valueText, m_valueWidth,
+                                               m_valueLabel->font(), width() - 2 * fw);
+    m_captionLabel->setText(fit.Caption);
+    m_captionLabel->setGeometry(fw, fw, fit.CaptionWidth, innerHeight);
+    const int valueWidth = std::max(width() - 2 * fw - fit.CaptionWidth, 0);
+    m_valueLabel->setText(fit.Value);
+    m_valueLabel->setGeometry(fit.CaptionWidth + fw, fw, valueWidth, innerHeight);
+    m_shortened = fit.Shortened;
+    // What could not be shown whole is read in the tooltip.
+    showToolTip(fit.Shortened ? m_caption + m_valueText : QString());
+}
+
+void TGXNumericDisp::showToolTip(const QString& text) {
+    if (text != toolTip()) // every change is an event to the widget
+        setToolTip(text);
 }
 
 void TGXNumericDisp::SetDecimal(int32_t decimal) {
@@ -177,7 +206,7 @@ void TGXNumericDisp::SetFont(const FontRecord& font) {
         label->setFont(shown);
         SetTextColor(label, m_fontColor);
     }
-    measureCaption();
+    measureTexts();
     PanelResize();
     EditSync();
 }

@@ -6,6 +6,8 @@
 #include "elements/gx_element.h"
 #include "project/font_record.h"
 
+#include <QFontMetrics>
+
 #include <cstdint>
 #include <string>
 
@@ -67,10 +69,19 @@ private:
     bool m_showUnit = false;
     bool m_showSource = false;
     uint32_t m_fontColor = 0x000000;
-    // The caption's pixel width, measured when its text or font changes: a resize
-    // (every position and size key while a project loads) only lays out.
+    // The whole caption and number with their pixel widths, measured when a text or
+    // the font changes: a resize (every position and size key while a project
+    // loads) only lays out.
+    QString m_caption;
     int m_captionWidth = 0;
-    void measureCaption();
+    QString m_valueText;
+    int m_valueWidth = 0;
+    QFontMetrics m_valueMetrics{QFont()}; // the value label's, kept for the display tick
+    bool m_shortened = false;             // the last layout shortened something
+    void measureTexts();
+    // Caption and number side by side, shortened where they do not both fit.
+    void layoutTexts();
+    void showToolTip(const QString& text);
 
     static inline TFLSet* s_fileSet = nullptr;
 };

@@ -111,6 +111,11 @@ MqttSettingsPage::MqttSettingsPage(QWidget* parent, std::function<void()> writte
                              EditCommandTopic, EditSendTopic}) {
         connect(field, &QLineEdit::editingFinished, this, &MqttSettingsPage::WriteFields);
         connect(field, &QLineEdit::textEdited, this, [this] { m_typing = true; });
+        // A field the user has left shows the start of a long text, as a filled one does.
+        connect(field, &QLineEdit::editingFinished, field, [field] {
+            if (!field->hasFocus())
+                field->setCursorPosition(0);
+        });
     }
     connect(ComboBoxQos, &QComboBox::activated, this, [this](int index) {
         if (m_port != nullptr) {
@@ -149,6 +154,7 @@ void MqttSettingsPage::fill() {
     };
     for (const auto& [field, text] : fields) {
         field->setText(QString::fromStdString(*text));
+        field->setCursorPosition(0); // the start, not the end setText leaves in view
         TEEEintrag::RefuseUnsaveable(field, *text);
     }
     ComboBoxQos->setCurrentIndex(m_port->Qos());
