@@ -82,6 +82,14 @@ TMainForm::TMainForm(AppContext& context) : QWidget(nullptr), m_context(context)
     Connection = new ConnectionView(*this, context);
     context.Terminal.SetObserver(Connection);
     Reconnect = new ReconnectWatch(this, context, *Connection);
+    // Any end of the connection the user asked for (also the edit page, a new
+    // project) stops the watch; a loss may start it.
+    Connection->Ended = [this](bool lost) {
+        if (lost)
+            Reconnect->Lost();
+        else
+            Reconnect->UserDisconnected();
+    };
     wireTools();
     resize(kDesignWidth, kDesignHeight);
 }

@@ -4,6 +4,7 @@
 #include "elements/gx_element.h"
 #include "elements/show_in_view.h"
 #include "instruments/instrument_kinds.h"
+#include "ports/port.h"
 #include "properties/property_editor.h"
 #include "recent_projects.h"
 #include "ui/app_context.h"
@@ -17,6 +18,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStringList>
 
 namespace gaugix {
 
@@ -131,10 +133,23 @@ void TFileHandling::OpenProjectFile(const QString& fileName) {
         m_hooks.Message(&m_form, result == TFileLoad::LoadResult::TooLarge
                                      ? QString::fromUtf8(kTooLargeError).arg(kMaxInstruments)
                                      : QString::fromUtf8(kOpenError));
-    } else if (m_remembersProjects) {
-        RecentProjects::Add(fileName);
+    } else {
+        tellRefused();
+        if (m_remembersProjects)
+            RecentProjects::Add(fileName);
     }
     clearHistory();
+}
+
+void TFileHandling::tellRefused() {
+    QStringList refused;
+    for (TGXPort* port : m_context.Ports.Ports()) {
+        if (!port->Refused.empty())
+            refused << QString::fromStdString(port->Refused);
+        port->Refused.clear();
+    }
+    if (!refused.isEmpty())
+        m_hooks.Message(&m_form, QString::fromUtf8(kRefusedSettings).arg(refused.join('\n')));
 }
 
 void TFileHandling::OpenRecentProject(const QString& fileName) {

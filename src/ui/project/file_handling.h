@@ -41,6 +41,9 @@ public:
     // A project with more instruments than the program can draw.
     static constexpr const char* kTooLargeError =
         "Fehler beim Öffnen der Datei: Das Projekt hat mehr als %1 Instrumente.";
+    // Port settings of the file that were not taken, one a line.
+    static constexpr const char* kRefusedSettings =
+        "Einstellungen aus der Projektdatei nicht übernommen:\n%1";
     // A project of "Zuletzt geöffnet" that is no longer there.
     static constexpr const char* kRecentMissing =
         "Die Datei %1 gibt es nicht mehr. Sie wurde aus der Liste „Zuletzt geöffnet“ entfernt.";
@@ -81,6 +84,8 @@ private:
     void selectEditPage();
     // New and Open start the undo history again.
     void clearHistory();
+    // Tells what the ports of the file just opened did not take, in one message.
+    void tellRefused();
 
     TMainForm& m_form;
     AppContext& m_context;
