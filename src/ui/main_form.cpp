@@ -132,13 +132,14 @@ void TMainForm::buildTopRow() {
                   Anchors::Left | Anchors::Top | Anchors::Right);
 
     ConnectStatus3 = new ShapeWidget(this, 0xC0C0C0, kStatusLineColor);
-    m_anchors.Add(ConnectStatus3, {824, 4, 100, 22}, Anchors::Top | Anchors::Right);
+    // Wide enough for "Verbindung unterbrochen".
+    m_anchors.Add(ConnectStatus3, {734, 4, 190, 22}, Anchors::Top | Anchors::Right);
     StatusLabel = new QLabel(QStringLiteral("Getrennt"), this);
     StatusLabel->setAlignment(Qt::AlignCenter);
     QPalette palette = StatusLabel->palette();
     palette.setColor(QPalette::WindowText, ToQColor(kStatusTextColor));
     StatusLabel->setPalette(palette);
-    m_anchors.Add(StatusLabel, {824, 5, 100, 20}, Anchors::Top | Anchors::Right);
+    m_anchors.Add(StatusLabel, {734, 5, 190, 20}, Anchors::Top | Anchors::Right);
     Alive = new ShapeWidget(this, 0x000000);
     m_anchors.Add(Alive, {918, 6, 5, 5}, Anchors::Top | Anchors::Right);
     Alive->hide();
@@ -200,6 +201,10 @@ void TMainForm::PlaceTabBar(TTabBar* tabBar) {
     TabBar = tabBar;
     m_anchors.Add(tabBar, {120, 0, kDesignWidth - 255, 30},
                   Anchors::Left | Anchors::Top | Anchors::Right);
+    // The status reaches over the bar's empty right end.
+    for (QWidget* status : {static_cast<QWidget*>(ConnectStatus3),
+                            static_cast<QWidget*>(StatusLabel), static_cast<QWidget*>(Alive)})
+        status->raise();
     m_anchors.Apply(size());
 }
 

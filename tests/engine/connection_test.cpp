@@ -345,7 +345,7 @@ TEST_F(ConnectionTest, TheStatusFollowsTheWeakestLinkAndIsToldOncePerChange) {
              a.link = PortLink::Interrupted;
              terminal.LoopPass();
          },
-         {"status Verbindung unterbrochen 0080FF"}},
+         {"status Verbindung unterbrochen 30A0FF"}},
         {"nothing new", [&] { terminal.LoopPass(); }, {}},
         {"B opening outweighs A interrupted",
          [&] {
@@ -367,7 +367,7 @@ TEST_F(ConnectionTest, TheStatusFollowsTheWeakestLinkAndIsToldOncePerChange) {
              terminal.Connect(true);
              terminal.LoopPass();
          },
-         {"status Verbindung unterbrochen 0080FF", "status Verbindung unterbrochen 0080FF"}},
+         {"status Verbindung unterbrochen 30A0FF", "status Verbindung unterbrochen 30A0FF"}},
         {"the reconnect stands",
          [&] {
              b.link = PortLink::Up;

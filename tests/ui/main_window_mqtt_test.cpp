@@ -152,8 +152,8 @@ TEST_F(MqttSheetTest, ConnectedValuesArriveAndALostBrokerIsShownWhileItReconnect
         device.Publish("werk/halle/temp", "7,5");
         return Sample(kNumericDisplay)->Value() == 7.5;
     }));
-
-    EXPECT_EQ(form->StatusLabel->text(), "Verbunden");
+    // The connected loop shows it at its next pass.
+    EXPECT_TRUE(WaitUntil([&] { return form->StatusLabel->text() == "Verbunden"; }));
 
     // Not green while the values have stopped.
     broker.Stop();

@@ -15,7 +15,7 @@ namespace gaugix {
 constexpr uint32_t kStatusConnectingColour = 0x00FFFF;   // yellow
 constexpr uint32_t kStatusConnectedColour = 0x00FF00;    // green
 constexpr uint32_t kStatusDisconnectedColour = 0xC0C0C0; // silver
-constexpr uint32_t kStatusInterruptedColour = 0x0080FF;  // orange
+constexpr uint32_t kStatusInterruptedColour = 0x30A0FF;  // light orange: grey text reads on it
 constexpr uint32_t kAliveBlack = 0x000000;
 constexpr uint32_t kAliveWhite = 0xFFFFFF;
 
