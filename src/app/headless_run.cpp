@@ -2,8 +2,10 @@
 
 #include "instruments/recorders/file_recorder.h"
 #include "mqtt/mqtt_password.h"
+#include "ports/port.h"
 #include "serial/com_port.h"
 #include "tcp/tcp_port.h"
+#include "text/file_error_text.h"
 #include "ui/app_context.h"
 #include "ui/main_form.h"
 #include "ui/pages/sheet_select.h"
@@ -12,15 +14,20 @@
 #include "ui/startup.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QSocketNotifier>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace gaugix {
@@ -34,9 +41,13 @@ constexpr int kRetryPasses = 20;
 int g_signalPipe[2] = {-1, -1};
 
 // A signal handler may do next to nothing: it hands the signal to the event loop.
-void onSignal(int) {
-    const char byte = 1;
+void onSignal(int signal) {
+    const char byte = static_cast<char>(signal);
     [[maybe_unused]] const ssize_t written = ::write(g_signalPipe[1], &byte, 1);
+}
+
+const char* signalName(int signal) {
+    return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "ein Signal";
 }
 
 void say(const std::string& text) {
@@ -53,14 +64,18 @@ HeadlessRun::HeadlessRun(TMainForm& window, AppContext& context, bool retry)
 }
 
 int HeadlessRun::Exec(const QString& projectFile) {
-    bool failed = false;
+    QStringList messages;
+    bool opened = false;
     DialogHooks hooks;
-    // No one to answer a dialog: messages go to stderr, and a failed open ends the run.
+    // No one to answer a dialog: what opening says ends the run, and what comes
+    // later (a read error of a port) is told on stderr while the recording goes on.
     hooks.OpenFileName = [](QWidget*, const FileDialogSetup&) { return QString(); };
     hooks.SaveFileName = hooks.OpenFileName;
-    hooks.Message = [&failed](QWidget*, const QString& text) {
-        say(text.toStdString());
-        failed = true;
+    hooks.Message = [&messages, &opened](QWidget*, const QString& text) {
+        if (opened)
+            say(text.toStdString());
+        else
+            messages << text;
     };
     StartUp::Run(m_window, m_context, hooks);
     // Nor anyone to type an MQTT password: only GAUGIX_MQTT_PASSWORD serves, and a
@@ -70,17 +85,23 @@ int HeadlessRun::Exec(const QString& projectFile) {
     // one recorded: each recorder keeps an earlier file under a name with its time.
     m_context.Element.KeepEarlierRecordings = true;
     m_window.FileHandling->OpenProjectFile(projectFile);
-    if (failed || m_context.FileLoad.FileName.empty())
+    if (const std::string failure = projectFailure(projectFile, messages); !failure.empty()) {
+        say(QDir::toNativeSeparators(projectFile).toStdString() + ": " + failure);
         return kProjectFailed;
+    }
+    opened = true;
     // The run page, as for a user: entering it binds the instruments to their channels.
     m_window.TabBar->SetActive(TSheetSelect::PageRun);
-    // From here on a message (a read error of a port) is told on stderr and the
-    // recording goes on.
 
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0)
         return kPortFailed;
     QSocketNotifier notifier(g_signalPipe[0], QSocketNotifier::Read);
-    connect(&notifier, &QSocketNotifier::activated, this, [this] { finish(0); });
+    connect(&notifier, &QSocketNotifier::activated, this, [this] {
+        char signal = 0;
+        [[maybe_unused]] const ssize_t got = ::read(g_signalPipe[0], &signal, 1);
+        finish(0);
+        say(std::string(signalName(signal)) + " erhalten: getrennt, Aufzeichnung beendet");
+    });
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
 
@@ -97,19 +118,43 @@ int HeadlessRun::Exec(const QString& projectFile) {
     return code;
 }
 
+std::string HeadlessRun::projectFailure(const QString& projectFile,
+                                        const QStringList& messages) const {
+    if (m_context.FileLoad.FileName.empty()) {
+        // Opening's own message names neither the file nor the reason. Not waiting
+        // for a writer, should the name be a pipe.
+        const int fd =
+            ::open(QFile::encodeName(projectFile).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            return "nicht lesbar: " + (errno == ENOENT ? std::string("Die Datei existiert nicht")
+                                                       : FileErrorText(errno));
+        struct stat status {};
+        const bool plain = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+        ::close(fd);
+        if (!plain)
+            return "nicht lesbar: " + FileErrorText(kNotAPlainFile);
+        if (messages.isEmpty() || messages.front() == QString::fromUtf8(TFileHandling::kOpenError))
+            return "keine Gaugix-Projektdatei";
+        return messages.join(' ').toStdString();
+    }
+    if (!messages.isEmpty()) // one line: "...: a; b"
+        return messages.join('\n')
+            .replace(QStringLiteral(":\n"), QStringLiteral(": "))
+            .replace('\n', QStringLiteral("; "))
+            .toStdString();
+    const auto& ports = m_context.Ports.Ports();
+    if (std::none_of(ports.begin(), ports.end(), [](const TGXPort* port) { return port->Active(); }))
+        return ports.empty() ? "keine Schnittstelle im Projekt, es gibt nichts aufzuzeichnen"
+                             : "keine Schnittstelle eingeschaltet, es gibt nichts aufzuzeichnen";
+    return {};
+}
+
 void HeadlessRun::tryConnect() {
     m_sinceAttempt = 0;
+    m_attemptUp = false;
     m_window.ButtonConnectClick();
     if (!m_context.Terminal.Connected.load())
         watch(); // failed at once: say why now
-}
-
-bool HeadlessRun::establishing() const {
-    const auto& ports = m_context.Ports.Ports();
-    return std::any_of(ports.begin(), ports.end(), [](TGXPort* port) {
-        const auto* tcp = dynamic_cast<const TTCPPort*>(port);
-        return tcp != nullptr && tcp->IsConnecting();
-    });
 }
 
 // A port that went away and asked to be connected again: the window's reconnect
@@ -128,16 +173,17 @@ bool HeadlessRun::reconnectChosen() const {
 
 void HeadlessRun::watch() {
     const bool connected = m_context.Terminal.Connected.load();
-    const bool up = connected && !establishing();
-    if (up && !m_up) {
-        say(m_everUp ? "wieder verbunden" : "verbunden");
-        m_everUp = true;
+    tellPorts(connected);
+    if (connected && m_context.Ports.Link() == PortLink::Up) {
+        m_everUp = m_attemptUp = true;
         tellKeptRecordings();
     }
-    if (!connected && (m_up || m_sinceAttempt == 0)) {
-        const std::string reason = m_context.Ports.FailureReason();
-        say((m_up ? "Verbindung verloren: " : "nicht verbunden: ") +
-            (reason.empty() ? std::string("unbekannter Grund") : reason));
+    if (!connected && (m_wasConnected || m_sinceAttempt == 0)) {
+        // The ports' own lines told a loss; this is a try that never stood.
+        if (!m_attemptUp) {
+            const std::string reason = m_context.Ports.FailureReason();
+            say("nicht verbunden: " + (reason.empty() ? std::string("unbekannter Grund") : reason));
+        }
         ++m_sinceAttempt;
         // A port that never connected fails the start; later, a loss without
         // anyone to bring the connection back ends the recording.
@@ -146,13 +192,38 @@ void HeadlessRun::watch() {
             return;
         }
     }
-    m_up = up;
+    m_wasConnected = connected;
     if (connected || (!m_retry && reconnectChosen()))
         return;
     // --retry: every second, unless the reconnect watch already tries.
     if (reconnectChosen() || ++m_sinceAttempt < kRetryPasses)
         return;
     tryConnect();
+}
+
+void HeadlessRun::tellPorts(bool connected) {
+    const auto& ports = m_context.Ports.Ports();
+    m_portLinks.resize(ports.size(), -1);
+    m_portEverUp.resize(ports.size(), false);
+    constexpr int kUp = static_cast<int>(PortLink::Up);
+    for (std::size_t i = 0; i < ports.size(); ++i) {
+        const TGXPort* port = ports[i];
+        const int link = connected && port->Connected ? static_cast<int>(port->Link()) : -1;
+        const int before = std::exchange(m_portLinks[i], link);
+        if (link == kUp && before != kUp) {
+            say((m_portEverUp[i] ? "wieder verbunden: " : "verbunden: ") + port->Name());
+            m_portEverUp[i] = true;
+        } else if (before == kUp && link != kUp) {
+            // A port closed with another that was lost has no reason of its own.
+            const std::string& reason = port->Failure;
+            if (!reason.empty())
+                say("Verbindung verloren: " + reason);
+            else if (link == static_cast<int>(PortLink::Interrupted))
+                say("Verbindung verloren: " + port->Name() + ": Verbindung unterbrochen");
+            else
+                say("getrennt: " + port->Name());
+        }
+    }
 }
 
 void HeadlessRun::tellKeptRecordings() {

@@ -86,6 +86,14 @@ TMainForm::TMainForm(AppContext& context) : QWidget(nullptr), m_context(context)
     Connection = new ConnectionView(*this, context);
     context.Terminal.SetObserver(Connection);
     Reconnect = new ReconnectWatch(this, context, *Connection);
+    // Any end of the connection the user asked for (also the edit page, a new
+    // project) stops the watch; a loss may start it.
+    Connection->Ended = [this](bool lost) {
+        if (lost)
+            Reconnect->Lost();
+        else
+            Reconnect->UserDisconnected();
+    };
     wireTools();
     resize(kDesignWidth, kDesignHeight);
 }
@@ -128,13 +136,14 @@ void TMainForm::buildTopRow() {
                   Anchors::Left | Anchors::Top | Anchors::Right);
 
     ConnectStatus3 = new ShapeWidget(this, 0xC0C0C0, kStatusLineColor);
-    m_anchors.Add(ConnectStatus3, {824, 4, 100, 22}, Anchors::Top | Anchors::Right);
+    // Wide enough for "Verbindung unterbrochen".
+    m_anchors.Add(ConnectStatus3, {734, 4, 190, 22}, Anchors::Top | Anchors::Right);
     StatusLabel = new QLabel(QStringLiteral("Getrennt"), this);
     StatusLabel->setAlignment(Qt::AlignCenter);
     QPalette palette = StatusLabel->palette();
     palette.setColor(QPalette::WindowText, ToQColor(kStatusTextColor));
     StatusLabel->setPalette(palette);
-    m_anchors.Add(StatusLabel, {824, 5, 100, 20}, Anchors::Top | Anchors::Right);
+    m_anchors.Add(StatusLabel, {734, 5, 190, 20}, Anchors::Top | Anchors::Right);
     Alive = new ShapeWidget(this, 0x000000);
     m_anchors.Add(Alive, {918, 6, 5, 5}, Anchors::Top | Anchors::Right);
     Alive->hide();
@@ -196,6 +205,10 @@ void TMainForm::PlaceTabBar(TTabBar* tabBar) {
     TabBar = tabBar;
     m_anchors.Add(tabBar, {120, 0, kDesignWidth - 255, 30},
                   Anchors::Left | Anchors::Top | Anchors::Right);
+    // The status reaches over the bar's empty right end.
+    for (QWidget* status : {static_cast<QWidget*>(ConnectStatus3),
+                            static_cast<QWidget*>(StatusLabel), static_cast<QWidget*>(Alive)})
+        status->raise();
     m_anchors.Apply(size());
 }
 

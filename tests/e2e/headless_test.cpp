@@ -3,6 +3,7 @@
 // keeps what a killed run recorded when it starts again, and tells by its exit
 // code when the project or a port fails.
 #include "../ports/dies_with_test.h"
+#include "../ports/mqtt_broker.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -67,8 +68,9 @@ protected:
         device.waitForFinished();
     }
 
-    QString writeProject(const QString& text) {
-        const QString path = dir.filePath(QStringLiteral("messung.gaux"));
+    QString writeProject(const QString& text,
+                         const QString& name = QStringLiteral("messung.gaux")) {
+        const QString path = dir.filePath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text.toUtf8());
@@ -214,15 +216,78 @@ TEST_F(HeadlessTest, ARestartAfterSigkillKeepsWhatWasRecorded) {
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("werte*")}).size(), 2);
 }
 
-TEST_F(HeadlessTest, AProjectThatCannotBeOpenedEndsWithOne) {
-    const QString textFile = writeProject(QStringLiteral("Einkaufsliste\nBrot\n"));
-    for (const QString& project : {dir.filePath(QStringLiteral("fehlt.gaux")), textFile}) {
+// The line names the file and why; a project without ports would record nothing.
+TEST_F(HeadlessTest, AProjectThatCannotBeOpenedEndsWithOneNamingTheFileAndTheReason) {
+    struct Case {
+        QString Project;
+        QString Line;
+    };
+    const Case cases[] = {
+        {dir.filePath(QStringLiteral("fehlt.gaux")),
+         QStringLiteral("nicht lesbar: Die Datei existiert nicht")},
+        {dir.path(), QStringLiteral("nicht lesbar: Keine gewöhnliche Datei")},
+        {writeProject(QStringLiteral("Einkaufsliste\nBrot\n"), QStringLiteral("liste.gaux")),
+         QStringLiteral("keine Gaugix-Projektdatei")},
+        {writeProject(recorderSection()),
+         QStringLiteral("keine Schnittstelle im Projekt, es gibt nichts aufzuzeichnen")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Project.toStdString());
         QProcess gaugix;
-        start(gaugix, {QStringLiteral("--headless"), project});
+        start(gaugix, {QStringLiteral("--headless"), c.Project});
         ASSERT_TRUE(gaugix.waitForFinished(20000));
-        EXPECT_EQ(gaugix.exitCode(), 1) << project.toStdString();
-        EXPECT_FALSE(gaugix.readAllStandardError().isEmpty()) << project.toStdString();
+        EXPECT_EQ(gaugix.exitCode(), 1);
+        const QString text = QString::fromLocal8Bit(gaugix.readAllStandardError());
+        EXPECT_TRUE(text.contains(QStringLiteral("gaugix: %1: %2").arg(c.Project, c.Line)))
+            << text.toStdString();
     }
+}
+
+// With reconnect chosen the MQTT port reconnects by itself: its loss and its return
+// are one line each, naming the broker, and so is the signal that ends the run.
+TEST_F(HeadlessTest, AnMqttPortsConnectLossAndReconnectAreOneLineEach) {
+    gaugix::test::MqttBroker broker;
+    ASSERT_TRUE(broker.Start());
+    const QString project =
+        writeProject(QStringLiteral("GXMQTTPORT\r\nhost \"127.0.0.1\"\r\nport \"%1\"\r\n"
+                                    "map \"werk/temp=5\"\r\nautoReconnect true\r\n")
+                         .arg(broker.Port()) +
+                     recorderSection());
+    QProcess gaugix;
+    start(gaugix, {QStringLiteral("--headless"), project});
+    const QString name = QStringLiteral("MQTT 127.0.0.1:%1").arg(broker.Port());
+    const auto says = [&](const QString& line) {
+        return waitUntil([&] {
+            err += QString::fromLocal8Bit(gaugix.readAllStandardError());
+            return err.contains(QStringLiteral("gaugix: ") + line + '\n');
+        });
+    };
+    ASSERT_TRUE(says(QStringLiteral("verbunden: ") + name)) << err.toStdString();
+    broker.Stop();
+    ASSERT_TRUE(says(QStringLiteral("Verbindung verloren: %1: Verbindung zum Broker verloren, "
+                                    "neuer Versuch läuft")
+                         .arg(name)))
+        << err.toStdString();
+    ASSERT_TRUE(broker.Restart());
+    ASSERT_TRUE(says(QStringLiteral("wieder verbunden: ") + name)) << err.toStdString();
+
+    ::kill(static_cast<pid_t>(gaugix.processId()), SIGTERM);
+    ASSERT_TRUE(gaugix.waitForFinished(10000));
+    EXPECT_EQ(gaugix.exitCode(), 0);
+    err += QString::fromLocal8Bit(gaugix.readAllStandardError());
+    // Ours only: Qt may have a word of its own on stderr.
+    QStringList lines;
+    for (const QString& line : err.split('\n'))
+        if (line.startsWith(QStringLiteral("gaugix: ")))
+            lines << line;
+    EXPECT_EQ(lines, QStringList({QStringLiteral("gaugix: verbunden: ") + name,
+                                  QStringLiteral("gaugix: Verbindung verloren: %1: Verbindung zum "
+                                                 "Broker verloren, neuer Versuch läuft")
+                                      .arg(name),
+                                  QStringLiteral("gaugix: wieder verbunden: ") + name,
+                                  QStringLiteral("gaugix: SIGTERM erhalten: getrennt, "
+                                                 "Aufzeichnung beendet")}))
+        << err.toStdString();
 }
 
 // A TCP device that is not there at start: exit 3 with the reason; with --retry

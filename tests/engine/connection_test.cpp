@@ -48,6 +48,7 @@ public:
         receiving = true;
     }
     bool IsLost() const override { return lost; }
+    PortLink Link() const override { return link; }
     void Send(std::string_view text) override {
         m_log.push_back(m_name + " send " + std::string(text));
     }
@@ -55,6 +56,7 @@ public:
     bool failConnect = false;
     bool lost = false;
     bool receiving = false;
+    PortLink link = PortLink::Up;
 
 private:
     std::string m_name;
@@ -104,9 +106,11 @@ public:
     void RedrawDisplayElements() override { m_log.push_back("redraw"); }
     void ShowRawLines(const std::vector<std::string>& lines) override { rawLines = lines; }
     void ShowDisconnectReason(std::string_view reason) override { reasons.emplace_back(reason); }
+    void ConnectionEnded(bool lost) override { ended.push_back(lost ? "lost" : "ended"); }
 
     bool aliveVisible = false;
     std::vector<std::string> reasons;
+    std::vector<std::string> ended;
     std::vector<uint32_t> aliveColours;
     std::vector<std::string> rawLines;
     std::function<void()> whilePending;
@@ -351,6 +355,98 @@ TEST_F(ConnectionTest, TheReasonNamesThePortThatFailedOrWentAway) {
         step.act();
         EXPECT_EQ(observer.reasons, step.reasons);
     }
+}
+
+// While connected the status follows the weakest link: a port still connecting in
+// the background shows "Verbinden...", one that lost its link and makes it again
+// "Verbindung unterbrochen", each told once; a reconnect reads as interrupted until
+// every link stands.
+TEST_F(ConnectionTest, TheStatusFollowsTheWeakestLinkAndIsToldOncePerChange) {
+    FakePort& a = addPort("A");
+    FakePort& b = addPort("B");
+    const auto statuses = [this] {
+        Log shown;
+        for (const std::string& line : takeLog())
+            if (line.rfind("status ", 0) == 0)
+                shown.push_back(line);
+        return shown;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        Log shown;
+    } steps[] = {
+        {"B opens in the background",
+         [&] {
+             b.link = PortLink::Opening;
+             terminal.Connect();
+         },
+         {"status Verbinden... 00FFFF", "status Verbinden... 00FFFF"}},
+        {"B stands",
+         [&] {
+             b.link = PortLink::Up;
+             terminal.LoopPass();
+         },
+         {"status Verbunden 00FF00"}},
+        {"A interrupted",
+         [&] {
+             a.link = PortLink::Interrupted;
+             terminal.LoopPass();
+         },
+         {"status Verbindung unterbrochen 30A0FF"}},
+        {"nothing new", [&] { terminal.LoopPass(); }, {}},
+        {"B opening outweighs A interrupted",
+         [&] {
+             b.link = PortLink::Opening;
+             terminal.LoopPass();
+         },
+         {"status Verbinden... 00FFFF"}},
+        {"both back",
+         [&] {
+             a.link = b.link = PortLink::Up;
+             terminal.LoopPass();
+         },
+         {"status Verbunden 00FF00"}},
+        {"a reconnect opening",
+         [&] {
+             terminal.Disconnect();
+             takeLog();
+             b.link = PortLink::Opening;
+             terminal.Connect(true);
+             terminal.LoopPass();
+         },
+         {"status Verbindung unterbrochen 30A0FF", "status Verbindung unterbrochen 30A0FF"}},
+        {"the reconnect stands",
+         [&] {
+             b.link = PortLink::Up;
+             terminal.LoopPass();
+         },
+         {"status Verbunden 00FF00"}},
+        {"a later opening is no reconnect",
+         [&] {
+             b.link = PortLink::Opening;
+             terminal.LoopPass();
+         },
+         {"status Verbinden... 00FFFF"}},
+    };
+    for (Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(statuses(), step.shown);
+    }
+}
+
+// The watch that reconnects learns how each connection ended, also of a "Trennen"
+// while none stood (it may be waiting for a device then).
+TEST_F(ConnectionTest, EveryEndIsToldWithWhetherAPortWentAway) {
+    FakePort& a = addPort("A");
+    terminal.Disconnect();
+    ASSERT_TRUE(terminal.Connect());
+    a.lost = true;
+    terminal.LoopPass();
+    ASSERT_TRUE(terminal.Connect());
+    terminal.Disconnect();
+    EXPECT_THAT(observer.ended, ElementsAre("ended", "lost", "ended"));
 }
 
 TEST_F(ConnectionTest, LoopPassRefreshesTheRawPaneOnlyWhenTheTerminalIsOnAndHasNews) {

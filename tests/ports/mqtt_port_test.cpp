@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QTcpServer>
 
 #include <cstdlib>
 
@@ -152,33 +154,112 @@ TEST_F(MqttPortTest, WithReconnectALostBrokerIsReportedAndTheSubscriptionsComeBa
     }));
 }
 
+// Connect returns at once; a broker that is not there or refuses makes the port
+// lost with the reason, settings that cannot work fail the connect itself.
 TEST_F(MqttPortTest, AConnectThatFailsNamesTheBrokerAndTheReason) {
     MqttBroker strict;
     ASSERT_TRUE(strict.Start("allow_anonymous false"));
     struct Case {
         std::string Port;
-        std::string User;
+        std::string CaFile;
+        bool AtOnce; // refused by Connect itself
         std::string Reason;
     };
     broker.Stop();
     const Case cases[] = {
-        {broker.PortText(), "", "Broker nicht erreichbar"},
-        {strict.PortText(), "", "Anmeldung abgelehnt"},
-        {"70000", "", "keine gültige Portnummer"},
+        {broker.PortText(), "", false, "Broker nicht erreichbar"},
+        {strict.PortText(), "", false, "Anmeldung abgelehnt"},
+        {"70000", "", true, "keine gültige Portnummer"},
+        {strict.PortText(), "/nonexistent/ca.pem", true,
+         "CA-Datei nicht lesbar: /nonexistent/ca.pem"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.Port);
+        SCOPED_TRACE(c.Port + " " + c.Reason);
         port->SetBrokerPort(c.Port);
-        EXPECT_FALSE(ports.ConnectAll());
+        port->SetCaFile(c.CaFile);
+        EXPECT_EQ(ports.ConnectAll(), !c.AtOnce);
+        if (!c.AtOnce) {
+            EXPECT_EQ(port->Link(), PortLink::Opening);
+            ASSERT_TRUE(WaitUntil([&] { return ports.AnyLost(); }));
+            ports.DisconnectAll();
+        }
         EXPECT_EQ(port->Failure, "MQTT 127.0.0.1:" + c.Port + ": " + c.Reason);
         EXPECT_FALSE(port->Connected);
     }
-    // TLS with a CA file that is not there.
-    port->SetBrokerPort(strict.PortText());
-    port->SetCaFile("/nonexistent/ca.pem");
-    EXPECT_FALSE(ports.ConnectAll());
-    EXPECT_EQ(port->Failure, "MQTT 127.0.0.1:" + strict.PortText() +
-                                 ": CA-Datei nicht lesbar: /nonexistent/ca.pem");
+}
+
+// A broker that takes the TCP connection and never answers: Connect does not wait
+// for it, the port stays Opening and gives up after its timeout.
+TEST_F(MqttPortTest, ASilentBrokerIsGivenUpWithoutConnectWaiting) {
+    QTcpServer silent; // the system accepts; nobody ever reads or answers
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    port->SetBrokerPort(std::to_string(silent.serverPort()));
+    port->SetOpenTimeoutMs(300);
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(ports.ConnectAll());
+    ports.StartAll();
+    EXPECT_LT(clock.elapsed(), 100);
+    EXPECT_EQ(port->Link(), PortLink::Opening);
+    ASSERT_TRUE(WaitUntil([&] { return ports.AnyLost(); }));
+    EXPECT_GE(clock.elapsed(), 300);
+    clock.restart();
+    ports.DisconnectAll();
+    EXPECT_LT(clock.elapsed(), 100);
+    EXPECT_EQ(port->Failure,
+              "MQTT 127.0.0.1:" + std::to_string(silent.serverPort()) + ": Broker antwortet nicht");
+}
+
+// A send topic libmosquitto cannot publish on (bytes that are no UTF-8, as a file
+// may hold): the first send ends the connection with the reason, not silently.
+TEST_F(MqttPortTest, APublishThatFailsEndsTheConnectionWithItsReason) {
+    port->SetSendTopic("gaugix/\xff");
+    connectAndStart();
+    ports.SendAll("#13F1;");
+    ASSERT_TRUE(WaitUntil([&] { return ports.AnyLost(); }));
+    ports.DisconnectAll();
+    EXPECT_EQ(port->Failure, "MQTT 127.0.0.1:" + broker.PortText() +
+                                 ": Senden fehlgeschlagen, das Sendethema ist ungültig");
+}
+
+TEST_F(MqttPortTest, WithReconnectTheLinkIsInterruptedWhileTheBrokerIsAway) {
+    port->SetAutoReconnect(true);
+    connectAndStart();
+    EXPECT_EQ(port->Link(), PortLink::Up);
+    broker.Stop();
+    ASSERT_TRUE(WaitUntil([&] { return port->Link() == PortLink::Interrupted; }));
+    EXPECT_EQ(ports.Link(), PortLink::Interrupted);
+    ASSERT_TRUE(broker.Restart());
+    EXPECT_TRUE(WaitUntil([&] { return port->Link() == PortLink::Up; }));
+}
+
+// 300 "1"s once read as 1,1E250: now the channel keeps its value and the reason,
+// which the console page shows, names the topic.
+TEST_F(MqttPortTest, APayloadTooLongForACommandIsNotReadAndIsToldOnce) {
+    connectAndStart();
+    ASSERT_TRUE(device.Publish("werk/temp", "4"));
+    ASSERT_TRUE(device.Publish("werk/temp", std::string(300, '1')));
+    ASSERT_TRUE(markerLands());
+    EXPECT_EQ(ChannelValue(terminal, 5), 4.0);
+    ASSERT_TRUE(WaitUntil([&] { return !port->Failure.empty(); }));
+    EXPECT_EQ(port->Failure, "MQTT 127.0.0.1:" + broker.PortText() +
+                                 ": Nachricht auf „werk/temp“ zu lang für einen Befehl "
+                                 "(höchstens 255 Zeichen), nicht gelesen");
+    EXPECT_FALSE(ports.AnyLost());
+}
+
+// A command or send topic names exactly one topic: a wildcard is not taken.
+TEST_F(MqttPortTest, ATopicWithAWildcardIsNotTakenAndTheRefusalSaysWhy) {
+    port->SetSendTopic("gaugix/aus");
+    port->SetSendTopic("gaugix/#");
+    port->SetCommandTopic("geraet/+/befehle");
+    EXPECT_EQ(port->SendTopic(), "gaugix/aus");
+    EXPECT_EQ(port->CommandTopic(), "");
+    const std::string prefix = "MQTT 127.0.0.1:" + broker.PortText() + ": ";
+    EXPECT_EQ(port->Refused,
+              prefix + "Sendethema „gaugix/#“ nicht übernommen: " + MqttTopicRefusal("#") + "\n" +
+                  prefix +
+                  "Befehlsthema „geraet/+/befehle“ nicht übernommen: " + MqttTopicRefusal("+"));
 }
 
 TEST_F(MqttPortTest, TheSimulatorPublishesCommandsAndPrintsWhatGaugixSends) {

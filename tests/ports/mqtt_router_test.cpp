@@ -82,8 +82,10 @@ TEST_F(MqttRouterTest, EachMappedPayloadBecomesTheCommandItStandsFor) {
         {"a", std::string("x\ny\0", 4), {"'#5Sx y ;'"}}, // control characters become blanks
         {"b/7", "1", {"'#123F1;'"}},
         {"b/7/8", "1", {}},
-        {"c/a/b", "Hallo", {"'#0SHallo;'"}},                      // channel 0 is the console's
-        {"d", longText, {"'#7S" + std::string(251, 'x') + ";'"}}, // cut to 255 characters
+        {"c/a/b", "Hallo", {"'#0SHallo;'"}}, // channel 0 is the console's
+        // Up to 255 characters with "#7", the letter and ";"; longer is dropped, not cut.
+        {"d", std::string(251, 'x'), {"'#7S" + std::string(251, 'x') + ";'"}},
+        {"d", longText, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Topic + (" " + c.Payload.substr(0, 20)));
@@ -94,6 +96,20 @@ TEST_F(MqttRouterTest, EachMappedPayloadBecomesTheCommandItStandsFor) {
             listed.push_back(echo.Commands()[i].first);
         EXPECT_EQ(listed, c.Listed);
     }
+}
+
+// A long number cut short would be another number (300 "1"s read as 1,1E250).
+TEST_F(MqttRouterTest, APayloadTooLongForACommandLeavesTheChannelAndIsToldOnce) {
+    MqttRouter& r = router("a=5;b=6", "", &echo);
+    std::vector<std::string> told;
+    r.OnTooLong = [&told](const char* topic) { told.emplace_back(topic); };
+    route("a", "7");
+    route("a", std::string(300, '1'));
+    route("b", std::string(252, '2'));
+    route("b", "8");
+    EXPECT_EQ(ChannelValue(terminal, 5), 7.0);
+    EXPECT_EQ(ChannelValue(terminal, 6), 8.0);
+    EXPECT_EQ(told, std::vector<std::string>{"a"});
 }
 
 TEST_F(MqttRouterTest, AMessageMatchingSeveralRowsSetsEachAndTheCommandTopicIsFramed) {

@@ -6,10 +6,12 @@
 #include "mqtt_broker.h"
 
 #include "elements/colors.h"
+#include "elements/shape_widget.h"
 #include "mqtt/mqtt_password.h"
 #include "mqtt/mqtt_port.h"
 #include "properties/ee_eintrag.h"
 #include "ui/pages/channel_table.h"
+#include "ui/pages/console_sheet.h"
 #include "ui/pages/tool_pages.h"
 #include "ui/ports/interface_sheet.h"
 #include "ui/ports/mqtt_port_box.h"
@@ -21,14 +23,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace gaugix::testing {
 namespace {
@@ -179,16 +185,98 @@ TEST_F(MqttSheetTest, ConnectedValuesArriveAndALostBrokerIsShownWhileItReconnect
         device.Publish("werk/halle/temp", "7,5");
         return Sample(kNumericDisplay)->Value() == 7.5;
     }));
+    // The connected loop shows it at its next pass.
+    EXPECT_TRUE(WaitUntil([&] { return form->StatusLabel->text() == "Verbunden"; }));
 
+    // Not green while the values have stopped.
     broker.Stop();
     const QString lost =
         QStringLiteral("MQTT 127.0.0.1:%1: Verbindung zum Broker verloren, neuer Versuch läuft")
             .arg(broker.Port());
     EXPECT_TRUE(WaitUntil([&] { return form->StatusLabel->toolTip() == lost; }));
-    EXPECT_EQ(form->StatusLabel->text(), "Verbunden");
+    EXPECT_EQ(form->StatusLabel->text(), "Verbindung unterbrochen");
+    EXPECT_EQ(form->ConnectStatus3->BrushColor(), kStatusInterruptedColour);
+    EXPECT_EQ(form->ConsoleSheet->ReasonLine->text(), lost);
     ASSERT_TRUE(broker.Restart());
     EXPECT_TRUE(WaitUntil([&] { return form->StatusLabel->toolTip().isEmpty(); }));
+    EXPECT_EQ(form->StatusLabel->text(), "Verbunden");
+    EXPECT_EQ(form->ConnectStatus3->BrushColor(), kStatusConnectedColour);
     form->ButtonDisconnectClick();
+}
+
+// A broker that takes the TCP connection and never answers: the window keeps
+// answering while the port waits for it ("Verbinden..."), and gives up with the reason.
+TEST_F(MqttSheetTest, ASilentBrokerLeavesTheWindowAnswering) {
+    QTcpServer silent; // the system accepts; nobody ever answers
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    context->Ports.RemoveAll();
+    clickButton(form->Tools->BitBtnMQTT);
+    type(page()->EditHost, "127.0.0.1");
+    type(page()->EditPort, QString::number(silent.serverPort()));
+    mqttPort()->SetOpenTimeoutMs(1000);
+    SelectPage(0);
+
+    QElapsedTimer clock;
+    clock.start();
+    form->ButtonConnectClick();
+    EXPECT_LT(clock.elapsed(), 100);
+    EXPECT_EQ(form->StatusLabel->text(), "Verbinden...");
+    // A 10 ms timer is served all along: no pass of the event loop waits for the broker.
+    QTimer pulse;
+    qint64 last = clock.elapsed();
+    qint64 longestGap = 0;
+    QObject::connect(&pulse, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    pulse.start(10);
+    ASSERT_TRUE(WaitUntil([&] { return !Terminal().Connected.load(); }));
+    EXPECT_GE(clock.elapsed(), 900); // a coarse timer may fire a little early
+    EXPECT_LT(longestGap, 100);
+    EXPECT_EQ(form->StatusLabel->text(), "Getrennt");
+    EXPECT_EQ(form->StatusLabel->toolTip(),
+              QStringLiteral("MQTT 127.0.0.1:%1: Broker antwortet nicht").arg(silent.serverPort()));
+}
+
+// A command or send topic names one topic: typed with a wildcard it stays on light
+// red with the reason and is not taken; read from a file it is refused with a message.
+TEST_F(MqttSheetTest, ATopicWithAWildcardIsRefusedWhenTypedAndWhenRead) {
+    clickButton(form->Tools->BitBtnMQTT);
+    const QString commandTip = page()->EditCommandTopic->toolTip();
+    const QColor red = ToQColor(TEEEintrag::kRejectedColor);
+    type(page()->EditSendTopic, "gaugix/aus");
+    type(page()->EditSendTopic, "gaugix/#");
+    type(page()->EditCommandTopic, "geraet/+/befehle");
+    const QString reason = QString::fromStdString(MqttTopicRefusal("#"));
+    for (QLineEdit* field : {page()->EditSendTopic, page()->EditCommandTopic}) {
+        EXPECT_EQ(field->palette().color(QPalette::Base), red);
+        EXPECT_EQ(field->toolTip(), reason);
+    }
+    EXPECT_EQ(mqttPort()->SendTopic(), "gaugix/aus");
+    EXPECT_EQ(mqttPort()->CommandTopic(), "");
+    EXPECT_TRUE(mqttPort()->Refused.empty()) << "typing refuses before the port is asked";
+    type(page()->EditCommandTopic, "geraet/befehle");
+    EXPECT_NE(page()->EditCommandTopic->palette().color(QPalette::Base), red);
+    EXPECT_EQ(page()->EditCommandTopic->toolTip(), commandTip);
+    EXPECT_EQ(mqttPort()->CommandTopic(), "geraet/befehle");
+
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("platzhalter.gaux");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("GXMQTTPORT\r\nhost \"broker.lan\"\r\nsendTopic \"out/#\"\r\n");
+    file.close();
+    messages.clear();
+    openAnswer = path;
+    form->OpenClick();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.front(),
+              QStringLiteral("Einstellungen aus der Projektdatei nicht übernommen:\nMQTT "
+                             "broker.lan:1883: Sendethema „out/#“ nicht übernommen: ") +
+                  reason);
+    ASSERT_NE(mqttPort(), nullptr);
+    EXPECT_EQ(mqttPort()->SendTopic(), "");
+    EXPECT_TRUE(mqttPort()->Refused.empty()) << "told once";
 }
 
 TEST_F(MqttSheetTest, AnAddedPortIsOneUndoStepAndComesBackWithItsSettings) {

@@ -4,7 +4,9 @@
 #include "main_window_fixture.h"
 
 #include "dies_with_test.h"
+#include "elements/shape_widget.h"
 #include "port_test_support.h"
+#include "protocol/connection_observer.h"
 #include "serial/com_port.h"
 #include "ui/ports/reconnect_watch.h"
 
@@ -116,9 +118,13 @@ TEST_F(ReconnectTest, WithTheOptionTheDashboardConnectsAgainWhenTheDeviceIsBack)
     EXPECT_FALSE(Terminal().Connected.load()) << "no device, no connection";
     EXPECT_TRUE(form->Reconnect->Retrying());
     EXPECT_TRUE(messages.isEmpty()) << "retries are silent";
+    // Not "Getrennt": the dashboard waits for its device.
+    EXPECT_EQ(form->StatusLabel->text(), "Verbindung unterbrochen");
+    EXPECT_EQ(form->ConnectStatus3->BrushColor(), kStatusInterruptedColour);
 
     ASSERT_TRUE(device->Start());
     ASSERT_TRUE(WaitUntil([this] { return Terminal().Connected.load(); }, 5000));
+    EXPECT_EQ(form->StatusLabel->text(), "Verbunden");
     EXPECT_TRUE(receives("#5F2;", 2));
     EXPECT_TRUE(messages.isEmpty());
 }
@@ -135,9 +141,22 @@ TEST_F(ReconnectTest, WithoutTheOptionOrAfterTrennenItStaysDisconnected) {
     form->ButtonConnectClick();
     ASSERT_TRUE(Terminal().Connected.load());
     loseDevice();
+    EXPECT_EQ(form->StatusLabel->text(), "Verbindung unterbrochen");
     form->ButtonDisconnectClick(); // "Trennen" while it retries
+    EXPECT_EQ(form->StatusLabel->text(), "Getrennt");
     ASSERT_TRUE(device->Start());
     waitRetries();
+    EXPECT_FALSE(Terminal().Connected.load());
+    EXPECT_FALSE(form->Reconnect->Retrying());
+
+    // The edit page ends a wait for the device as "Trennen" does.
+    form->ButtonConnectClick();
+    ASSERT_TRUE(Terminal().Connected.load());
+    loseDevice();
+    SelectPage(1);
+    EXPECT_EQ(form->StatusLabel->text(), "Getrennt");
+    ASSERT_TRUE(device->Start());
+    form->Reconnect->Tick();
     EXPECT_FALSE(Terminal().Connected.load());
     EXPECT_FALSE(form->Reconnect->Retrying());
 }
@@ -164,7 +183,7 @@ TEST_F(ReconnectTest, ADanglingLinkDoesNotLeadToAnotherProgramsPty) {
     form->Reconnect->Tick();
     EXPECT_FALSE(Terminal().Connected.load());
     EXPECT_TRUE(form->Reconnect->Retrying());
-    EXPECT_EQ(form->StatusLabel->text(), "Getrennt");
+    EXPECT_EQ(form->StatusLabel->text(), "Verbindung unterbrochen");
     EXPECT_EQ(form->StatusLabel->toolTip(),
               name + ": anderes Gerät unter diesem Namen, warte auf das verlorene");
 

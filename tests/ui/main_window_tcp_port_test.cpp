@@ -5,6 +5,9 @@
 #include "main_window_fixture.h"
 #include "port_test_support.h"
 
+#include "elements/shape_widget.h"
+#include "protocol/connection_observer.h"
+
 #include "tcp/tcp_port.h"
 #include "ui/pages/tool_pages.h"
 #include "ui/ports/interface_sheet.h"
@@ -116,7 +119,8 @@ TEST_F(TcpPortSheetTest, ABoxAndASettingsPageThatWriteThePortAndUndo) {
 }
 
 // Values arrive over the connection; the device closing it ends the connection with
-// the reason; with the option on, Gaugix connects again once the server takes it.
+// the reason; with the option on, the status reads "Verbindung unterbrochen" (orange)
+// until Gaugix connected again, which it does once the server takes it.
 TEST_F(TcpPortSheetTest, ConnectsReceivesNoticesTheLossAndReconnects) {
     Sample(kNumericDisplay)->SetSource("#5");
     addPortToServer(true);
@@ -128,9 +132,12 @@ TEST_F(TcpPortSheetTest, ConnectsReceivesNoticesTheLossAndReconnects) {
     device->write("#5F7,5;");
     ASSERT_TRUE(WaitUntil([this] { return Sample(kNumericDisplay)->Value() == 7.5; }));
 
+    EXPECT_TRUE(WaitUntil([this] { return form->StatusLabel->text() == "Verbunden"; }));
+
     device->disconnectFromHost();
     ASSERT_TRUE(WaitUntil([this] { return !Terminal().Connected.load(); }));
-    EXPECT_EQ(form->StatusLabel->text(), "Getrennt");
+    EXPECT_EQ(form->StatusLabel->text(), "Verbindung unterbrochen");
+    EXPECT_EQ(form->ConnectStatus3->BrushColor(), kStatusInterruptedColour);
     EXPECT_EQ(form->StatusLabel->toolTip().toStdString(),
               "TCP 127.0.0.1:" + std::to_string(server.serverPort()) +
                   ": Verbindung vom Gerät beendet");
@@ -138,8 +145,30 @@ TEST_F(TcpPortSheetTest, ConnectsReceivesNoticesTheLossAndReconnects) {
     QTcpSocket* again = accept();
     ASSERT_NE(again, nullptr) << "no reconnect";
     ASSERT_TRUE(WaitUntil([this] { return Terminal().Connected.load(); }));
+    EXPECT_TRUE(WaitUntil([this] { return form->StatusLabel->text() == "Verbunden"; }));
     again->write("#5F8;");
     EXPECT_TRUE(WaitUntil([this] { return Sample(kNumericDisplay)->Value() == 8.0; }));
+}
+
+// While the server stays away every try of the watch fails: the status stays
+// "Verbindung unterbrochen" through the tries, and "Trennen" ends it.
+TEST_F(TcpPortSheetTest, WhileTheDeviceStaysAwayTheStatusStaysInterruptedUntilTrennen) {
+    addPortToServer(true);
+    form->ButtonConnectClick();
+    QTcpSocket* device = accept();
+    ASSERT_NE(device, nullptr);
+    server.close(); // refuses every try from now on
+    device->disconnectFromHost();
+    ASSERT_TRUE(WaitUntil([this] { return !Terminal().Connected.load(); }));
+    for (int i = 0; i < 3; ++i) // 1 s to the first try, 2 s to the next
+        form->Reconnect->Tick();
+    ASSERT_TRUE(WaitUntil([this] { return !Terminal().Connected.load(); }));
+    EXPECT_TRUE(form->Reconnect->Retrying());
+    EXPECT_EQ(form->StatusLabel->text(), "Verbindung unterbrochen");
+    form->ButtonDisconnectClick();
+    EXPECT_EQ(form->StatusLabel->text(), "Getrennt");
+    EXPECT_EQ(form->ConnectStatus3->BrushColor(), kStatusDisconnectedColour);
+    EXPECT_FALSE(form->Reconnect->Retrying());
 }
 
 TEST_F(TcpPortSheetTest, WithoutTheOptionALostConnectionStaysClosed) {
@@ -153,6 +182,7 @@ TEST_F(TcpPortSheetTest, WithoutTheOptionALostConnectionStaysClosed) {
     form->Reconnect->Tick();
     EXPECT_FALSE(Terminal().Connected.load());
     EXPECT_FALSE(server.hasPendingConnections());
+    EXPECT_EQ(form->StatusLabel->text(), "Getrennt");
 }
 
 } // namespace

@@ -83,7 +83,7 @@ TEST_F(StartUpTest, StartsOnTheEditPageWithOneSerialPortAndTheSampleDashboard) {
 
 TEST_F(StartUpTest, TopRowFollowsTheRightEdge) {
     form->resize(1200, 600);
-    EXPECT_EQ(form->ConnectStatus3->geometry(), QRect(824 + 246, 4, 100, 22));
+    EXPECT_EQ(form->ConnectStatus3->geometry(), QRect(734 + 246, 4, 190, 22));
     EXPECT_EQ(form->IconButton5->geometry(), QRect(925 + 246, 0, 29, 29));
     EXPECT_EQ(form->TabBar->width(), 1200 - 255);
     EXPECT_EQ(form->Panel1->geometry(), QRect(0, 120, 1200, 344 + 137));

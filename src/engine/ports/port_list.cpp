@@ -63,6 +63,20 @@ bool PortList::AnyLost() const {
     return std::any_of(m_ports.begin(), m_ports.end(), [](TGXPort* p) { return p->IsLost(); });
 }
 
+PortLink PortList::Link() const {
+    PortLink link = PortLink::Up;
+    for (const TGXPort* port : m_ports) {
+        if (!port->Connected)
+            continue;
+        const PortLink own = port->Link();
+        if (own == PortLink::Opening)
+            return own;
+        if (own == PortLink::Interrupted)
+            link = own;
+    }
+    return link;
+}
+
 std::string PortList::FailureReason() const {
     for (const TGXPort* port : m_ports)
         if (!port->Failure.empty())

@@ -2,6 +2,7 @@
 // GUI thread only.
 #pragma once
 
+#include "ports/port.h"
 #include "protocol/command_outlet.h"
 
 #include <string>
@@ -36,6 +37,8 @@ public:
     void DisconnectAll();
     void StartAll();
     bool AnyLost() const;
+    // The weakest link of the connected ports: Opening before Interrupted before Up.
+    PortLink Link() const;
     // The first port's reason for not being connected, in list order; empty when
     // every port is connected or was closed on purpose.
     std::string FailureReason() const;

@@ -15,12 +15,16 @@ namespace gaugix {
 constexpr uint32_t kStatusConnectingColour = 0x00FFFF;   // yellow
 constexpr uint32_t kStatusConnectedColour = 0x00FF00;    // green
 constexpr uint32_t kStatusDisconnectedColour = 0xC0C0C0; // silver
+constexpr uint32_t kStatusInterruptedColour = 0x30A0FF;  // light orange: grey text reads on it
 constexpr uint32_t kAliveBlack = 0x000000;
 constexpr uint32_t kAliveWhite = 0xFFFFFF;
 
 constexpr std::string_view kStatusConnecting = "Verbinden...";
 constexpr std::string_view kStatusConnected = "Verbunden";
 constexpr std::string_view kStatusDisconnected = "Getrennt";
+// A port with "Automatisch wieder verbinden" lost its device or broker and is made
+// again: connected or not, the values have stopped until it is back.
+constexpr std::string_view kStatusInterrupted = "Verbindung unterbrochen";
 
 class ConnectionObserver {
 public:
@@ -53,6 +57,9 @@ public:
     // Why the connection failed or ended by itself, naming the port ("COM5:
     // Schnittstelle belegt"); empty once connected or when the user disconnected.
     virtual void ShowDisconnectReason(std::string_view /*reason*/) {}
+    // Disconnect ran: `lost` when a port went away, otherwise on the user's word (or
+    // a new project, the edit page), also while no connection stood.
+    virtual void ConnectionEnded(bool /*lost*/) {}
 };
 
 } // namespace gaugix

@@ -106,14 +106,17 @@ ConnectionObserver& TTerminal::observer() {
     return m_observer != nullptr ? *m_observer : none;
 }
 
-bool TTerminal::Connect() {
+bool TTerminal::Connect(bool again) {
     // Processing pending messages below may deliver a second "Verbinden" click.
     if (Connected.load() || m_connecting)
         return Connected.load();
     m_connecting = true;
     ConnectionObserver& view = observer();
     view.HideCompileStateAll();
-    view.ShowStatus(kStatusConnecting, kStatusConnectingColour);
+    if (again)
+        view.ShowStatus(kStatusInterrupted, kStatusInterruptedColour);
+    else
+        view.ShowStatus(kStatusConnecting, kStatusConnectingColour);
     view.ProcessPendingMessages();
     const bool ok = m_ports == nullptr || m_ports->ConnectAll();
     Connected.store(ok);
@@ -125,7 +128,9 @@ bool TTerminal::Connect() {
             m_ports->StartAll();
         view.EnableDisplayTimer(true);
         view.StreamStart();
-        view.ShowStatus(kStatusConnected, kStatusConnectedColour);
+        m_again = again;
+        m_shownLink = -1;
+        showLink();
         view.ShowAlive(true);
         view.EnableLoopTimer(true);
     } else {
@@ -138,12 +143,20 @@ bool TTerminal::Connect() {
 }
 
 void TTerminal::Disconnect() {
-    if (!Connected.load())
+    end(false);
+}
+
+void TTerminal::end(bool lost) {
+    ConnectionObserver& view = observer();
+    if (!Connected.load()) {
+        // A reconnect that waits for its device ends here too.
+        if (!lost)
+            view.ConnectionEnded(false);
         return;
+    }
     if (m_ports != nullptr)
         m_ports->DisconnectAll();
     Connected.store(false);
-    ConnectionObserver& view = observer();
     // Set only when a port went away; "Trennen" leaves no reason.
     view.ShowDisconnectReason(m_ports != nullptr ? m_ports->FailureReason() : std::string());
     view.EnableLoopTimer(false);
@@ -152,6 +165,29 @@ void TTerminal::Disconnect() {
     view.ShowStatus(kStatusDisconnected, kStatusDisconnectedColour);
     view.ShowAlive(false);
     view.ShowViewStates();
+    view.ConnectionEnded(lost);
+}
+
+void TTerminal::showLink() {
+    PortLink link = m_ports != nullptr ? m_ports->Link() : PortLink::Up;
+    if (link == PortLink::Up)
+        m_again = false;
+    else if (m_again)
+        link = PortLink::Interrupted; // a reconnect stays one until it stood
+    if (static_cast<int>(link) == m_shownLink)
+        return;
+    m_shownLink = static_cast<int>(link);
+    switch (link) {
+    case PortLink::Up:
+        observer().ShowStatus(kStatusConnected, kStatusConnectedColour);
+        break;
+    case PortLink::Opening:
+        observer().ShowStatus(kStatusConnecting, kStatusConnectingColour);
+        break;
+    case PortLink::Interrupted:
+        observer().ShowStatus(kStatusInterrupted, kStatusInterruptedColour);
+        break;
+    }
 }
 
 void TTerminal::streamStop() {
@@ -176,13 +212,14 @@ void TTerminal::LoopPass() {
     if (m_ports == nullptr)
         return;
     if (m_ports->AnyLost()) {
-        Disconnect();
+        end(true);
         return;
     }
     if (std::string reason = m_ports->FailureReason(); reason != m_shownReason) {
         m_shownReason = std::move(reason);
         observer().ShowDisconnectReason(m_shownReason);
     }
+    showLink();
 }
 
 void TTerminal::AddListener(int channel, ElementInput* input) {

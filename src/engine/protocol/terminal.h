@@ -47,13 +47,14 @@ public:
     // nothing, and returns whether the terminal is connected; while connected the
     // GUI calls LoopPass every 10 ms and, while the display timer is on,
     // DisplayTick every 400 ms. Connect while connected and Disconnect while
-    // disconnected do nothing.
-    bool Connect();
+    // disconnected do nothing. `again`: a reconnect after a loss, shown as
+    // "Verbindung unterbrochen" until every port's link stands.
+    bool Connect(bool again = false);
     void Disconnect();
     // Redraws the instruments with new values and blinks the heartbeat.
     void DisplayTick();
     // One pass of the connected loop: refresh the raw pane, end the connection
-    // when a port was lost.
+    // when a port was lost, show a changed reason and how the ports' links stand.
     void LoopPass();
 
     void SetConsole(ConsoleSink* console) { m_console = console; }
@@ -75,6 +76,10 @@ public:
 private:
     ConnectionObserver& observer();
     void streamStop();
+    void end(bool lost);
+    // The status for the ports' links: "Verbinden...", "Verbindung unterbrochen" or
+    // "Verbunden"; told only when it changed.
+    void showLink();
 
     ConsoleSink* m_console = nullptr;
     CommandOutlet* m_outlet = nullptr;
@@ -86,6 +91,8 @@ private:
     // What ShowDisconnectReason last told while connected: a port that reconnects
     // by itself reports its loss and its return without ending the connection.
     std::string m_shownReason;
+    int m_shownLink = -1;                // the PortLink shown while connected; -1 none yet
+    bool m_again = false;                // reconnecting, until every link stood
     std::vector<std::string> m_rawLines; // reused by every pass
 };
 

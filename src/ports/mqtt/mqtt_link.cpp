@@ -4,7 +4,6 @@
 
 #include <mosquitto.h>
 
-#include <chrono>
 #include <mutex>
 
 namespace gaugix {
@@ -40,8 +39,7 @@ MqttLink::~MqttLink() {
     Close();
 }
 
-bool MqttLink::Open(const std::string& password, std::string& failure, bool& refusedLogin) {
-    refusedLogin = false;
+bool MqttLink::Open(const std::string& password, std::string& failure) {
     const MqttSettings& s = m_settings;
     int32_t port = 0;
     if (!TextToInt(s.Port, port) || port < 1 || port > 65535) {
@@ -67,36 +65,18 @@ bool MqttLink::Open(const std::string& password, std::string& failure, bool& ref
     mosquitto_disconnect_callback_set(m_client, &MqttLink::onDisconnect);
     mosquitto_message_callback_set(m_client, &MqttLink::onMessage);
 
-    const int rc = mosquitto_connect_async(m_client, s.Host.c_str(), port, kKeepAliveSeconds);
-    if (rc == MOSQ_ERR_EAI) {
-        failure = MqttFailureText(s, "Rechner unbekannt");
-        Close();
-        return false;
-    }
-    if (rc != MOSQ_ERR_SUCCESS) {
-        failure = MqttFailureText(s, "Broker nicht erreichbar");
-        Close();
-        return false;
-    }
-    m_loopRunning = mosquitto_loop_start(m_client) == MOSQ_ERR_SUCCESS;
-    int result = kPending;
-    {
-        std::unique_lock lock(m_openMutex);
-        m_openAnswer.wait_for(lock, std::chrono::milliseconds(kOpenTimeoutMs),
-                              [this] { return m_openResult != kPending; });
-        result = m_openResult;
-    }
-    if (result == 0)
-        return true;
-    if (result == kPending)
-        failure = MqttFailureText(s, "Broker antwortet nicht");
-    else if (result == kUnreachable)
-        failure = MqttFailureText(s, "Broker nicht erreichbar");
-    else
-        failure = MqttFailureText(s, connackReason(result));
-    refusedLogin = result == 4 || result == 5;
-    Close();
-    return false;
+    // The name lookup inside mosquitto_connect_async may take seconds: not here.
+    m_opener = std::thread([this, port] {
+        const int rc =
+            mosquitto_connect_async(m_client, m_settings.Host.c_str(), port, kKeepAliveSeconds);
+        if (rc != MOSQ_ERR_SUCCESS) {
+            answered(rc == MOSQ_ERR_EAI ? Answer::UnknownHost : Answer::Unreachable);
+            return;
+        }
+        if (!m_closing.load())
+            m_loopRunning = mosquitto_loop_start(m_client) == MOSQ_ERR_SUCCESS;
+    });
+    return true;
 }
 
 void MqttLink::StartReceiving() {
@@ -113,19 +93,24 @@ void MqttLink::subscribe() {
         mosquitto_subscribe(m_client, nullptr, m_router->CommandTopic().c_str(), qos);
 }
 
-void MqttLink::Publish(std::string_view text) {
+int MqttLink::Publish(std::string_view text) {
     if (m_client == nullptr || m_settings.SendTopic.empty())
-        return;
+        return MOSQ_ERR_SUCCESS;
+    // Not while the opener may still be inside mosquitto_connect_async.
+    if (m_answer.load() != Answer::Accepted)
+        return MOSQ_ERR_NO_CONN;
     // While the broker is away libmosquitto drops QoS 0 messages and queues QoS 1.
-    mosquitto_publish(m_client, nullptr, m_settings.SendTopic.c_str(),
-                      static_cast<int>(text.size()), text.data(), m_settings.Qos == 1 ? 1 : 0,
-                      false);
+    return mosquitto_publish(m_client, nullptr, m_settings.SendTopic.c_str(),
+                             static_cast<int>(text.size()), text.data(),
+                             m_settings.Qos == 1 ? 1 : 0, false);
 }
 
 void MqttLink::Close() {
     if (m_client == nullptr)
         return;
     m_closing.store(true);
+    if (m_opener.joinable())
+        m_opener.join();
     mosquitto_disconnect(m_client);
     if (m_loopRunning)
         mosquitto_loop_stop(m_client, false);
@@ -135,45 +120,65 @@ void MqttLink::Close() {
     m_up.store(false);
 }
 
-void MqttLink::openAnswered(int result) {
-    {
-        std::lock_guard lock(m_openMutex);
-        if (m_openResult != kPending)
-            return;
-        m_openResult = result;
+bool MqttLink::RefusedLogin() const {
+    const int code = m_refusal.load();
+    return m_answer.load() == Answer::Refused && (code == 4 || code == 5);
+}
+
+std::string MqttLink::WhyDown() const {
+    switch (m_answer.load()) {
+    case Answer::Pending:
+        return "Broker antwortet nicht";
+    case Answer::Refused:
+        return connackReason(m_refusal.load());
+    case Answer::Unreachable:
+        return "Broker nicht erreichbar";
+    case Answer::UnknownHost:
+        return "Rechner unbekannt";
+    case Answer::Accepted:
+        break;
     }
-    m_openAnswer.notify_all();
+    return "Verbindung zum Broker verloren";
+}
+
+void MqttLink::answered(Answer answer, int refusal) {
+    m_refusal.store(refusal);
+    Answer pending = Answer::Pending;
+    if (m_answer.compare_exchange_strong(pending, answer))
+        changed();
+}
+
+void MqttLink::changed() {
+    if (!m_closing.load() && OnChange)
+        OnChange();
 }
 
 void MqttLink::onConnect(mosquitto*, void* obj, int rc) {
     auto* link = static_cast<MqttLink*>(obj);
     if (rc != 0) {
-        link->openAnswered(rc);
+        // Later refusals leave the link down while libmosquitto tries on.
+        link->answered(Answer::Refused, rc);
         return;
     }
     link->m_up.store(true);
     // A clean session forgets the subscriptions: a reconnect makes them anew.
     if (link->m_receiving.load())
         link->subscribe();
-    bool first = false;
-    {
-        std::lock_guard lock(link->m_openMutex);
-        first = link->m_openResult == kPending;
-    }
-    if (first)
-        link->openAnswered(0);
-    else if (link->OnChange)
-        link->OnChange(true);
+    if (link->m_answer.load() == Answer::Pending)
+        link->answered(Answer::Accepted);
+    else
+        link->changed();
 }
 
 void MqttLink::onDisconnect(mosquitto*, void* obj, int rc) {
     auto* link = static_cast<MqttLink*>(obj);
-    link->openAnswered(kUnreachable);
     const bool wasUp = link->m_up.exchange(false);
     if (rc == 0 || link->m_closing.load())
         return; // we hung up ourselves
-    if (wasUp && link->OnChange)
-        link->OnChange(false);
+    if (link->m_answer.load() == Answer::Pending)
+        link->answered(Answer::Unreachable);
+    else if (wasUp)
+        link->changed();
 }
 
 void MqttLink::onMessage(mosquitto*, void* obj, const mosquitto_message* message) {

@@ -41,14 +41,17 @@ void MqttRouter::Route(const char* topic, const void* payload, std::size_t size)
     }
     // Every row that matches: "werk/+/temp" and "werk/halle1/temp" may both be wanted.
     for (const MqttMapRow& row : m_rows) {
-        if (matches(row.Filter, topic))
-            setChannel(row.Channel, bytes, size);
+        if (matches(row.Filter, topic) && !setChannel(row.Channel, bytes, size) && !m_toldTooLong) {
+            m_toldTooLong = true;
+            if (OnTooLong)
+                OnTooLong(topic);
+        }
     }
 }
 
-void MqttRouter::setChannel(int channel, const char* payload, std::size_t size) {
-    // "#" and the channel digits, then the letter and the payload, then ";"; a
-    // longer payload is cut so the command keeps the protocol's 255 characters.
+bool MqttRouter::setChannel(int channel, const char* payload, std::size_t size) {
+    // "#" and the channel digits, then the letter and the payload, then ";": within
+    // the protocol's 255 characters. A cut number would be another number.
     char digits[4];
     int digitCount = 0;
     for (int rest = channel;;) {
@@ -63,7 +66,9 @@ void MqttRouter::setChannel(int channel, const char* payload, std::size_t size) 
         m_command[n++] = digits[--digitCount];
     const std::size_t letter = n++;
     const std::size_t room = kMaxCommandLength - n - 1;
-    const std::size_t length = std::min(size, room);
+    if (size > room)
+        return false;
+    const std::size_t length = size;
     for (std::size_t i = 0; i < length; ++i)
         m_command[n + i] = BlankControl(payload[i]);
     double value = 0;
@@ -75,6 +80,7 @@ void MqttRouter::setChannel(int channel, const char* payload, std::size_t size) 
         handler.Echo(m_command[i]);
     handler.Echo('\\');
     handler.Command(std::string_view(m_command, n));
+    return true;
 }
 
 } // namespace gaugix

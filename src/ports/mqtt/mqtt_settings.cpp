@@ -59,8 +59,19 @@ std::string NewMqttClientId() {
     return id;
 }
 
+std::string MqttTopicRefusal(std::string_view topic) {
+    if (topic.find_first_of("+#") != std::string_view::npos)
+        return "+ und # sind hier nicht erlaubt: es muss genau ein Thema sein (Platzhalter "
+               "nur in der Tabelle „Thema → Kanal“)";
+    return {};
+}
+
+std::string MqttPortName(const MqttSettings& settings) {
+    return "MQTT " + settings.Host + ":" + settings.Port;
+}
+
 std::string MqttFailureText(const MqttSettings& settings, std::string_view reason) {
-    return "MQTT " + settings.Host + ":" + settings.Port + ": " + std::string(reason);
+    return MqttPortName(settings) + ": " + std::string(reason);
 }
 
 } // namespace gaugix

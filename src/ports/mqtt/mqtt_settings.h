@@ -35,6 +35,13 @@ std::string FormatMqttMap(const std::vector<MqttMapRow>& rows);
 // Whether the filter is a valid MQTT subscription ("a/+/b", "a/#"; not "a#").
 bool IsValidMqttFilter(std::string_view filter);
 
+// Why a topic Gaugix publishes on, or takes commands from, cannot be taken; empty
+// when it can. Wildcards ("+", "#") name many topics, and a publish on one fails.
+std::string MqttTopicRefusal(std::string_view topic);
+
+// "MQTT host:port", the port in the user's words.
+std::string MqttPortName(const MqttSettings& settings);
+
 // A client id of our own: "gaugix-" and eight hex digits.
 std::string NewMqttClientId();
 

@@ -41,6 +41,7 @@ public:
     void SetAutoReconnect(bool on) { m_autoReconnect = on; }
 
     // Settings take effect at the next Connect.
+    std::string Name() const override { return m_settings.PortName; }
     const std::string& PortName() const { return m_settings.PortName; }
     void SetPortName(const std::string& name) { m_settings.PortName = name; }
     int32_t BaudRate() const { return m_settings.BaudRate; }

@@ -27,6 +27,10 @@ public:
     // True while the connection is still being made in the background.
     bool IsConnecting() const { return Connected && !m_established.load(); }
     void Send(std::string_view text) override;
+    PortLink Link() const override {
+        return m_established.load() ? PortLink::Up : PortLink::Opening;
+    }
+    std::string Name() const override { return "TCP " + m_settings.Host + ":" + m_settings.Port; }
 
     // True when the last connection failed or ended by itself; until the next Connect.
     bool EndedLost() const { return m_endedLost; }

@@ -60,6 +60,7 @@ bool TTCPThread::Open() {
         m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         keepAlive(static_cast<int>(m_socket->socketDescriptor()));
         m_links.Established->store(true);
+        LoopWake::Program().Raise(); // the connected loop shows the link standing
     });
     connect(m_socket, &QTcpSocket::errorOccurred, this, &TTCPThread::handleError);
     connect(m_socket, &QTcpSocket::disconnected, this, [this] {

@@ -22,6 +22,10 @@ public:
     void Disconnect() override;
     void StartReceiving() override;
     void Send(std::string_view text) override;
+    // Named by the local address it listens on.
+    std::string Name() const override {
+        return "UDP " + m_settings.LocalIp + ":" + m_settings.LocalPort;
+    }
 
     // Dotted IPv4 addresses and decimal port numbers as texts; they take effect at
     // the next Connect.

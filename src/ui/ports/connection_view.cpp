@@ -80,6 +80,11 @@ void ConnectionView::ShowDisconnectReason(std::string_view reason) {
         m_form.ConsoleSheet->ShowReason(text);
 }
 
+void ConnectionView::ConnectionEnded(bool lost) {
+    if (Ended)
+        Ended(lost);
+}
+
 void ConnectionView::ShowAlive(bool visible) {
     m_form.Alive->setVisible(visible);
 }

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
+
 namespace gaugix {
 
 struct AppContext;
@@ -34,6 +36,10 @@ public:
     void ShowRawLines(const std::vector<std::string>& lines) override;
     // The status box's tooltip and the console page's reason line.
     void ShowDisconnectReason(std::string_view reason) override;
+    void ConnectionEnded(bool lost) override;
+
+    // Told when a connection ended (the reconnect watch).
+    std::function<void(bool lost)> Ended;
 
     bool DisplayTimerActive() const { return m_displayTimer.isActive(); }
     bool LoopTimerActive() const { return m_loopTimer.isActive(); }

@@ -22,6 +22,8 @@ namespace {
 constexpr uint32_t kMqttLineColor = 0x808080;
 constexpr int kWidth = 514;
 constexpr int kHeight = 320;
+// The field's tool tip while its text is taken.
+constexpr const char* kOwnTip = "ownToolTip";
 
 QLabel* addMqttLabel(QWidget* parent, const QString& text, int left, int top, int style = 0) {
     auto* label = new QLabel(text, parent);
@@ -106,6 +108,8 @@ MqttSettingsPage::MqttSettingsPage(QWidget* parent, std::function<void()> writte
     addMqttLabel(this, QStringLiteral("Senden"), 273, 226, 1);
     addMqttLabel(this, QStringLiteral("Thema"), 273, 256);
     EditSendTopic = addField(this, {340, 252, 158, 24});
+    for (QLineEdit* topic : {EditCommandTopic, EditSendTopic})
+        topic->setProperty(kOwnTip, topic->toolTip());
 
     for (QLineEdit* field : {EditHost, EditPort, EditClientId, EditUser, EditCaFile,
                              EditCommandTopic, EditSendTopic}) {
@@ -157,6 +161,8 @@ void MqttSettingsPage::fill() {
         field->setCursorPosition(0); // the start, not the end setText leaves in view
         TEEEintrag::RefuseUnsaveable(field, *text);
     }
+    for (QLineEdit* topic : {EditCommandTopic, EditSendTopic})
+        topic->setToolTip(topic->property(kOwnTip).toString());
     ComboBoxQos->setCurrentIndex(m_port->Qos());
     const QSignalBlocker quiet(CheckBoxReconnect);
     CheckBoxReconnect->setChecked(m_port->AutoReconnect());
@@ -241,8 +247,18 @@ void MqttSettingsPage::WriteFields() {
     write(EditClientId, [port](const std::string& t) { port->SetClientId(t); });
     write(EditUser, [port](const std::string& t) { port->SetUser(t); });
     write(EditCaFile, [port](const std::string& t) { port->SetCaFile(t); });
-    write(EditCommandTopic, [port](const std::string& t) { port->SetCommandTopic(t); });
-    write(EditSendTopic, [port](const std::string& t) { port->SetSendTopic(t); });
+    // A topic the port would not take stays on light red, with the reason.
+    const auto writeTopic = [&write](QLineEdit* field, auto setter) {
+        const std::string refusal = MqttTopicRefusal(field->text().toStdString());
+        field->setToolTip(refusal.empty() ? field->property(kOwnTip).toString()
+                                          : QString::fromStdString(refusal));
+        if (refusal.empty())
+            write(field, setter);
+        else
+            TEEEintrag::ShowRefused(field, true);
+    };
+    writeTopic(EditCommandTopic, [port](const std::string& t) { port->SetCommandTopic(t); });
+    writeTopic(EditSendTopic, [port](const std::string& t) { port->SetSendTopic(t); });
     m_written();
 }
 

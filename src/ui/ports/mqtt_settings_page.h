@@ -1,7 +1,8 @@
 // The interface sheet's page for an MQTT port: broker, login, TLS, QoS, the
 // "Empfangen" rows "Thema → Kanal" with the command topic, and the "Senden" topic.
 // Text fields are written to the port when their editing is done, the rows and the
-// choices at once; a text the project file could not hold stays on light red.
+// choices at once; a text the project file could not hold, and a command or send
+// topic with a wildcard, stays on light red (the topic's tool tip says why).
 #pragma once
 
 #include <QWidget>

@@ -27,9 +27,34 @@ void ReconnectWatch::UserConnected(bool connected) {
 }
 
 void ReconnectWatch::UserDisconnected() {
+    const bool wasRetrying = m_retrying;
     m_wanted = false;
     m_retrying = false;
     m_timer.stop();
+    // No connection stood to end: the status still says a reconnect is under way.
+    if (wasRetrying && !m_context.Terminal.Connected.load())
+        m_view.ShowStatus(kStatusDisconnected, kStatusDisconnectedColour);
+}
+
+void ReconnectWatch::Lost() {
+    if (!m_wanted || !lostWithOption())
+        return;
+    m_retrying = true;
+    showInterrupted();
+}
+
+void ReconnectWatch::showInterrupted() {
+    m_view.ShowStatus(kStatusInterrupted, kStatusInterruptedColour);
+}
+
+bool ReconnectWatch::lostWithOption() const {
+    const auto& ports = m_context.Ports.Ports();
+    return std::any_of(ports.begin(), ports.end(), [](TGXPort* port) {
+        if (const auto* tcp = dynamic_cast<const TTCPPort*>(port))
+            return tcp->AutoReconnect() && tcp->EndedLost();
+        const auto* serial = dynamic_cast<const TComPort*>(port);
+        return serial != nullptr && serial->AutoReconnect() && serial->EndedLost();
+    });
 }
 
 void ReconnectWatch::Tick() {
@@ -70,8 +95,10 @@ void ReconnectWatch::Tick() {
         if (now.Present && otherDevice.empty())
             otherDevice = SerialOtherDeviceText(serial->PortName());
     }
-    if (lostWithOption)
+    if (lostWithOption && !m_retrying) {
         m_retrying = true;
+        showInterrupted();
+    }
     if (!m_retrying) {
         // Ended for another reason: nothing to come back to.
         UserDisconnected();
@@ -85,7 +112,8 @@ void ReconnectWatch::Tick() {
         m_networkWaited = 0;
         if (networkLost)
             ++m_networkAttempt;
-        m_context.Terminal.Connect();
+        if (!m_context.Terminal.Connect(true))
+            showInterrupted(); // still waiting
         return;
     }
     m_view.ShowDisconnectReason(otherDevice.empty() ? m_context.Ports.FailureReason()

@@ -6,7 +6,9 @@
 // the device must not lead to whatever takes its number next (another program's
 // pty). The watch gives up only when the user disconnects (or starts a new project).
 // A TCP port with the option has nothing to look for: the watch simply connects
-// again, after pauses that grow to 5 s while the device stays away.
+// again, after pauses that grow to 5 s while the device stays away. While it waits,
+// and until the connection it makes stands, the status reads "Verbindung
+// unterbrochen".
 #pragma once
 
 #include "serial/device_identity.h"
@@ -32,6 +34,9 @@ public:
     // The user connected (and whether it worked) or disconnected.
     void UserConnected(bool connected);
     void UserDisconnected();
+    // A port went away and the connection ended: retried at once when a port with
+    // the option is among the lost.
+    void Lost();
     bool Retrying() const { return m_retrying; }
     // Looks to wait before the next try of a network port: 1, 2, 4, then 5 s.
     static int NetworkPause(int attempt) { return attempt >= 3 ? 5 : 1 << attempt; }
@@ -43,6 +48,9 @@ public:
     void Tick();
 
 private:
+    bool lostWithOption() const;
+    void showInterrupted();
+
     AppContext& m_context;
     ConnectionObserver& m_view;
     QTimer m_timer;

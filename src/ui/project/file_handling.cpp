@@ -5,6 +5,7 @@
 #include "elements/show_in_view.h"
 #include "instruments/instrument_kinds.h"
 #include "port_file_sets.h"
+#include "ports/port.h"
 #include "properties/property_editor.h"
 #include "recent_projects.h"
 #include "ui/app_context.h"
@@ -18,6 +19,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStringList>
 
 namespace gaugix {
 
@@ -145,10 +147,23 @@ void TFileHandling::OpenProjectFile(const QString& fileName) {
         // that could not be read.
         m_context.FileLoad.FileName.clear();
         m_hooks.Message(&m_form, openErrorText(result));
-    } else if (m_remembersProjects) {
-        RecentProjects::Add(fileName);
+    } else {
+        tellRefused();
+        if (m_remembersProjects)
+            RecentProjects::Add(fileName);
     }
     clearHistory();
+}
+
+void TFileHandling::tellRefused() {
+    QStringList refused;
+    for (TGXPort* port : m_context.Ports.Ports()) {
+        if (!port->Refused.empty())
+            refused << QString::fromStdString(port->Refused);
+        port->Refused.clear();
+    }
+    if (!refused.isEmpty())
+        m_hooks.Message(&m_form, QString::fromUtf8(kRefusedSettings).arg(refused.join('\n')));
 }
 
 void TFileHandling::OpenRecentProject(const QString& fileName) {

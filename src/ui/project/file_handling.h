@@ -43,6 +43,9 @@ public:
         "Fehler beim Öffnen der Datei: Das Projekt hat mehr als %1 Instrumente.";
     static constexpr const char* kTooManyPortsError =
         "Fehler beim Öffnen der Datei: Das Projekt hat mehr als %1 Schnittstellen.";
+    // Port settings of the file that were not taken, one a line.
+    static constexpr const char* kRefusedSettings =
+        "Einstellungen aus der Projektdatei nicht übernommen:\n%1";
     // A project of "Zuletzt geöffnet" that is no longer there.
     static constexpr const char* kRecentMissing =
         "Die Datei %1 gibt es nicht mehr. Sie wurde aus der Liste „Zuletzt geöffnet“ entfernt.";
@@ -83,6 +86,8 @@ private:
     void selectEditPage();
     // New and Open start the undo history again.
     void clearHistory();
+    // Tells what the ports of the file just opened did not take, in one message.
+    void tellRefused();
 
     TMainForm& m_form;
     AppContext& m_context;
