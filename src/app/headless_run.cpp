@@ -143,7 +143,8 @@ std::string HeadlessRun::projectFailure(const QString& projectFile,
             .replace('\n', QStringLiteral("; "))
             .toStdString();
     const auto& ports = m_context.Ports.Ports();
-    if (std::none_of(ports.begin(), ports.end(), [](const TGXPort* port) { return port->Active(); }))
+    if (std::none_of(ports.begin(), ports.end(),
+                     [](const TGXPort* port) { return port->Active(); }))
         return ports.empty() ? "keine Schnittstelle im Projekt, es gibt nichts aufzuzeichnen"
                              : "keine Schnittstelle eingeschaltet, es gibt nichts aufzuzeichnen";
     return {};

@@ -230,6 +230,9 @@ TEST_F(HeadlessTest, AProjectThatCannotBeOpenedEndsWithOneNamingTheFileAndTheRea
          QStringLiteral("keine Gaugix-Projektdatei")},
         {writeProject(recorderSection()),
          QStringLiteral("keine Schnittstelle im Projekt, es gibt nichts aufzuzeichnen")},
+        {writeProject(QStringLiteral("GXUDPPORT\r\nactive false\r\n") + recorderSection(),
+                      QStringLiteral("aus.gaux")),
+         QStringLiteral("keine Schnittstelle eingeschaltet, es gibt nichts aufzuzeichnen")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Project.toStdString());
