@@ -21,9 +21,11 @@ const std::vector<ChartPoint>& PointDecimator::Points(const PointStore& points, 
         return m_points;
     const std::size_t inside = points.LowerBound(t0, range.First, range.Last);
     const std::size_t end = points.UpperBound(t1);
-    const auto width = static_cast<std::size_t>(std::max(columns, 1));
-    m_points.reserve(4 * width + 2);
-    if (end - inside < 2 * width) {
+    const auto pixels = static_cast<std::size_t>(std::max(columns, 1));
+    const std::size_t parts = layout.Halves ? 2 : 1;
+    const std::size_t width = pixels * parts; // the columns found, halves where split
+    m_points.reserve(6 * pixels + 2);
+    if (end - inside < 2 * pixels) {
         for (std::size_t i = range.First; i < range.Last; ++i)
             m_points.push_back(points[i]);
         return m_points;
@@ -58,14 +60,19 @@ const std::vector<ChartPoint>& PointDecimator::Points(const PointStore& points, 
             index == width ? end : points.LowerBoundNear(right, first, end, guess);
         if (before != nullptr)
             moved = static_cast<std::ptrdiff_t>(last) - static_cast<std::ptrdiff_t>(before->End);
-        if (last > first) {
+        if (last > first)
             m_columns.push_back(column(points, first, last, before));
-            add(points, m_columns.back());
-        } else {
+        else
             m_columns.push_back(Column{first, first, 0, 0, {}, {}}); // kept in its place
-        }
+        if (parts == 1 && last > first)
+            add(points, m_columns.back());
+        else if (parts == 2 && index % 2 == 0)
+            add(points, m_columns[index - 2], m_columns[index - 1]);
         first = last;
     }
+    // Points ending before the last column leave a half without its pair.
+    if (parts == 2 && m_columns.size() % 2 == 1)
+        add(points, m_columns.back(), Column{end, end, 0, 0, {}, {}});
     if (end < range.Last)
         m_points.push_back(points[end]);
     m_store = points.Identity();
@@ -127,6 +134,32 @@ PointDecimator::Column PointDecimator::column(const PointStore& points, std::siz
     gain(first, before->First, true);
     gain(before->End, end, false);
     return found;
+}
+
+void PointDecimator::add(const PointStore& points, const Column& left, const Column& right) {
+    const bool hasLeft = left.First < left.End;
+    const bool hasRight = right.First < right.End;
+    if (!hasLeft || !hasRight) {
+        if (hasLeft || hasRight)
+            add(points, hasLeft ? left : right);
+        return;
+    }
+    std::array<std::size_t, 6> indices{left.First,  left.MinAt,  left.MaxAt,
+                                       right.MinAt, right.MaxAt, right.End - 1};
+    std::sort(indices.begin(), indices.end());
+    const auto unique = std::unique(indices.begin(), indices.end());
+    for (auto it = indices.begin(); it != unique; ++it) {
+        if (*it == left.MinAt)
+            m_points.push_back(left.Min);
+        else if (*it == left.MaxAt)
+            m_points.push_back(left.Max);
+        else if (*it == right.MinAt)
+            m_points.push_back(right.Min);
+        else if (*it == right.MaxAt)
+            m_points.push_back(right.Max);
+        else
+            m_points.push_back(points[*it]);
+    }
 }
 
 void PointDecimator::add(const PointStore& points, const Column& column) {

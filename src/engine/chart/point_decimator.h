@@ -28,11 +28,15 @@ public:
     // The same with the columns laid out apart from the window: `Count` columns
     // evenly from `Start` to `End` (around t0..t1), as a plot whose pixels do not
     // begin at t0 has them. Which points are shown, and whether they are thinned,
-    // still follows t0..t1.
+    // still follows t0..t1. With `Halves` each column keeps its first and last
+    // point and the lowest and highest of each of its halves (up to six): a
+    // point's dot, two pixels wide, reaches into the next column on its half's
+    // side, so a half's extremes decide how far the dots reach there.
     struct Columns {
         double Start = 0.0;
         double End = 0.0;
         int Count = 1;
+        bool Halves = false;
     };
     const std::vector<ChartPoint>& Points(const PointStore& points, double t0, double t1,
                                           const Columns& layout);
@@ -53,7 +57,10 @@ private:
     const Column* earlier(double t) const;
     Column column(const PointStore& points, std::size_t first, std::size_t end,
                   const Column* earlier) const;
+    // A column's first, lowest, highest and last point, in time order; with two
+    // halves, both halves' lowest and highest.
     void add(const PointStore& points, const Column& column);
+    void add(const PointStore& points, const Column& left, const Column& right);
 
     std::vector<ChartPoint> m_points;
     bool m_thinned = false;
