@@ -61,6 +61,9 @@ private:
     // halves, both halves' lowest and highest.
     void add(const PointStore& points, const Column& column);
     void add(const PointStore& points, const Column& left, const Column& right);
+    void put(std::size_t at, const ChartPoint& point);
+    void putExtremes(const Column& column);
+    void putAt(const PointStore& points, std::size_t at, const Column& column);
 
     std::vector<ChartPoint> m_points;
     bool m_thinned = false;
@@ -70,6 +73,9 @@ private:
     uint64_t m_store = 0;
     double m_t0 = 0.0;
     double m_columnTime = 0.0;
+    double m_columnsPerTime = 0.0;
+    std::size_t m_end = 0;    // the end of the points in view at the last call
+    std::size_t m_lastAt = 0; // the index of the point put last
 };
 
 } // namespace gaugix
