@@ -70,7 +70,8 @@ const std::vector<ChartPoint>& PointDecimator::Points(const PointStore& points, 
         std::size_t last = end;
         if (index == width)
             last = end;
-        else if (sameColumns && before != nullptr && before->End < m_end && before->End >= first)
+        else if (sameColumns && before != nullptr && before->End < m_end && before->End >= first &&
+                 before->End <= end)
             last = before->End;
         else
             last = points.LowerBoundNear(right, first, end, guess);
