@@ -163,6 +163,11 @@ void ThinnedCurveRaster::drawDots(const Runs& runs, uint32_t color, const Pixels
         // Above -kDotSize, so truncating the shifted value floors.
         const int x0 = static_cast<int>(left + kDotSize) - kDotSize;
         const int y0 = static_cast<int>(top + kDotSize) - kDotSize;
+        if (x0 >= 0 && y0 >= 0 && x0 + kDotSize <= m_width && y0 + kDotSize <= m_height) {
+            uint32_t* row = pixels.Bits + static_cast<std::ptrdiff_t>(y0) * stride + x0;
+            row[0] = row[1] = row[stride] = row[stride + 1] = color; // most dots lie inside
+            continue;
+        }
         for (int y = std::max(y0, 0); y < std::min(y0 + kDotSize, m_height); ++y)
             for (int x = std::max(x0, 0); x < std::min(x0 + kDotSize, m_width); ++x)
                 pixels.Bits[static_cast<std::ptrdiff_t>(y) * stride + x] = color;
