@@ -1,9 +1,10 @@
 // The points a chart needs to draw one stretch of time at a given width. While the
 // stretch holds fewer than two points per pixel column, these are its points (and
 // one on each side, so the line runs out to both edges). Beyond that each column
-// gets only its first, lowest, highest and last point, in time order: the line
-// still reaches every extreme and joins the columns where the full line would, and
-// every point handed over is a recorded one, so the dots stay on real samples.
+// gets only its first, lowest, highest and last point (with halves, the lowest and
+// highest of each half), in time order: the line still reaches every extreme and
+// joins the columns where the full line would, and every point handed over is a
+// recorded one, so the dots stay on real samples.
 // The extremes come from the store's block summaries, so the cost follows the
 // width, not the number of points in the stretch. Each column also starts from
 // what the last call found for the same stretch of time: a window that only fills
