@@ -146,8 +146,8 @@ void BM_Scroll(benchmark::State& state, int curves) {
     setCounters(state, chart);
 }
 
-// The thinning alone, without Qt: the window's points for the plot's columns, each
-// curve with its own decimator as in the chart. The window stands still, so this
+// The thinning alone, without Qt: the window's points for the plot's columns and
+// their halves, each curve with its own decimator as in the chart. The window stands still, so this
 // is what a tick costs whose window only fills.
 void BM_Decimate(benchmark::State& state, int curves) {
     RecordedChart& chart = chartFor(curves, state.range(0));
@@ -155,10 +155,11 @@ void BM_Decimate(benchmark::State& state, int curves) {
     const int columns = chart.panel.PlotColumns();
     for (auto _ : state) {
         for (int n = 0; n < curves; ++n)
-            benchmark::DoNotOptimize(decimators[static_cast<std::size_t>(n)]
-                                         .Points(chart.recording.Points(n),
-                                                 chart.end() - chart.window, chart.end(), columns)
-                                         .data());
+            benchmark::DoNotOptimize(
+                decimators[static_cast<std::size_t>(n)]
+                    .Points(chart.recording.Points(n), chart.end() - chart.window, chart.end(),
+                            {chart.end() - chart.window, chart.end(), columns, true})
+                    .data());
     }
     setCounters(state, chart);
     state.counters["columns"] = columns;
@@ -176,10 +177,10 @@ void BM_DecimateMoving(benchmark::State& state, int curves) {
         if (end > chart.end())
             end = chart.end() - chart.window / 2;
         for (int n = 0; n < curves; ++n)
-            benchmark::DoNotOptimize(
-                decimators[static_cast<std::size_t>(n)]
-                    .Points(chart.recording.Points(n), end - chart.window, end, columns)
-                    .data());
+            benchmark::DoNotOptimize(decimators[static_cast<std::size_t>(n)]
+                                         .Points(chart.recording.Points(n), end - chart.window, end,
+                                                 {end - chart.window, end, columns, true})
+                                         .data());
     }
     setCounters(state, chart);
 }

@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev
     libmosquitto-dev mosquitto
-    socat xvfb xauth fonts-dejavu-core xdotool imagemagick
+    socat xvfb xauth fonts-dejavu-core fonts-liberation xdotool imagemagick
     desktop-file-utils libxml2-utils shared-mime-info dpkg-dev file
 )
 

@@ -226,7 +226,11 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    // Closing never asks to save.
+    // Unsaved changes are not let go without asking; "Abbrechen" keeps the window.
+    if (FileHandling != nullptr && !FileHandling->MayLetChangesGo()) {
+        event->ignore();
+        return;
+    }
     m_context.Terminal.Disconnect();
     event->accept();
 }

@@ -36,6 +36,7 @@ class KeyboardShortcuts;
 class ReconnectWatch;
 class RecentProjectsMenu;
 class UndoHistory;
+class WindowTitle;
 
 class TMainForm : public QWidget {
     Q_OBJECT
@@ -80,6 +81,7 @@ public:
     TFormAbout* FormAbout = nullptr;
     ConnectionView* Connection = nullptr;
     UndoHistory* Undo = nullptr;
+    WindowTitle* Title = nullptr;
     KeyboardShortcuts* Shortcuts = nullptr;
     ReconnectWatch* Reconnect = nullptr;
     RecentProjectsMenu* RecentMenu = nullptr; // only in a window started for a user

@@ -24,6 +24,7 @@
 #include "ui/project/file_handling.h"
 #include "ui/project/recent_projects_menu.h"
 #include "ui/project/undo_history.h"
+#include "ui/project/window_title.h"
 #include "ui/widgets/icon_button.h"
 #include "ui/widgets/icons.h"
 #include "window_memory.h"
@@ -134,6 +135,7 @@ void StartUp::Run(TMainForm& form, AppContext& context, DialogHooks hooks) {
     // Undo starts from the sample dashboard; the desktop shortcuts come last.
     form.Undo = new UndoHistory(form, context);
     form.Undo->WatchGestures();
+    form.Title = new WindowTitle(form, context.FileLoad, form.Undo->Stack());
     form.Shortcuts = new KeyboardShortcuts(form);
 
     TMainForm* target = &form;

@@ -2,6 +2,8 @@
 // tiny steps, every dot set pixel by pixel.
 #include "chart/thinned_curve_raster.h"
 
+#include "chart/point_decimator.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,7 +51,7 @@ struct Outline {
 };
 
 // What the drawing should be: the line walked in steps of 1/64 pixel (half a pixel
-// on, as Qt draws lines), each column filled from its highest to its lowest pixel,
+// down, as Qt draws lines), each column filled from its highest to its lowest pixel,
 // and the dots' pixels.
 struct Expected {
     Outline line;
@@ -89,10 +91,10 @@ Expected bruteForce(const std::vector<ChartPoint>& points, const ThinnedCurveRas
         if (i + 1 == points.size() || !std::isfinite(px(points[i + 1])) ||
             !std::isfinite(py(points[i + 1])))
             continue;
-        // Lines as Qt draws them: in the pixel whose centre is nearest.
-        const double x1 = px(points[i + 1]) + 0.5;
+        // Lines as Qt draws them: a steep line in the column its x lies in, in the
+        // rows whose centre it passes.
+        const double x1 = px(points[i + 1]);
         const double y1 = py(points[i + 1]) + 0.5;
-        x += 0.5;
         y += 0.5;
         const double length = std::hypot(x1 - x, y1 - y);
         const int steps = static_cast<int>(std::min(64 * length, 4e6)) + 1;
@@ -212,6 +214,74 @@ TEST(ThinnedCurveRasterTest, CurvesDrawnTogetherEndAsDrawnOneAfterAnother) {
     // Each curve still shows somewhere.
     for (const uint32_t color : colors)
         EXPECT_NE(std::count(together.bits.begin(), together.bits.end(), color), 0) << color;
+}
+
+// The outline of what the raster drew: each column's highest and lowest pixel of
+// the colour.
+Outline drawnOutline(const Canvas& canvas) {
+    Outline outline{std::vector<int>(canvas.width, INT_MAX),
+                    std::vector<int>(canvas.width, INT_MIN)};
+    for (int x = 0; x < canvas.width; ++x)
+        for (int y = 0; y < canvas.height; ++y)
+            if (canvas.at(x, y) == kColor) {
+                outline.top[x] = std::min(outline.top[x], y);
+                outline.bottom[x] = std::max(outline.bottom[x], y);
+            }
+    return outline;
+}
+
+// Thinned for the plot's pixel columns (with their halves, where the dots reach
+// the neighbours), a curve draws exactly the outline every point of it draws,
+// wherever the plot starts inside a pixel and however wide it is.
+TEST(ThinnedCurveRasterTest, ThinnedPointsDrawEveryPointsOutlineForAnyPlotPlacement) {
+    PointStore noise;
+    PointStore wave; // a few points a column, a spike now and then (inside the plot)
+    uint32_t state = 5;
+    for (int i = 0; i <= 15000; ++i) {
+        state = state * 1664525u + 1013904223u;
+        noise.Append({i * 0.002, 1 + static_cast<double>((state >> 8) % 8001) / 1000.0});
+    }
+    for (int i = 0; i <= 1000; ++i)
+        wave.Append({i * 0.03, 5 + 3 * std::sin(i * 0.05) + (i % 97 == 0 ? 1.5 : 0)});
+    const double t0 = 1.3;
+    const double t1 = 29.1;
+    ThinnedCurveRaster raster;
+    for (const PointStore* store : {&noise, &wave}) {
+        for (const double width : {117.0, 250.5, 333.25}) {
+            for (const double left : {0.0, 0.2, 0.5, 0.75, 0.9}) {
+                SCOPED_TRACE(testing::Message() << width << " wide from " << left);
+                const ThinnedCurveRaster::Mapping mapping{left, 0.3, width, 200, t0, t1, 0, 10};
+                const int columns = static_cast<int>(std::ceil(left + width));
+                const double perPixel = (t1 - t0) / width;
+                const double start = t0 - left * perPixel;
+                PointDecimator fresh;
+                const std::vector<ChartPoint>& kept = fresh.Points(
+                    *store, t0, t1, {start, start + columns * perPixel, columns, true});
+                ASSERT_TRUE(fresh.Thinned());
+                EXPECT_LE(kept.size(), 6u * columns + 2);
+                Canvas thinned(columns, 201);
+                raster.Draw(kept, mapping, kColor, thinned.pixels());
+
+                const PointStore::Range range = store->Visible(t0, t1);
+                std::vector<ChartPoint> all;
+                for (std::size_t i = range.First; i < range.Last; ++i)
+                    all.push_back((*store)[i]);
+                Canvas everyPoint(columns, 201);
+                raster.Draw(all, mapping, kColor, everyPoint.pixels());
+                const Outline have = drawnOutline(thinned);
+                const Outline want = drawnOutline(everyPoint);
+                int differing = 0;
+                for (int x = 0; x < columns; ++x)
+                    if (have.top[x] != want.top[x] || have.bottom[x] != want.bottom[x]) {
+                        ADD_FAILURE()
+                            << "column " << x << ": " << have.top[x] << ".." << have.bottom[x]
+                            << " instead of " << want.top[x] << ".." << want.bottom[x];
+                        if (++differing == 3)
+                            break;
+                    }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace gaugix::testing {
@@ -172,7 +173,7 @@ TEST(ChartDecimationTest, FewPointsDrawExactlyAsBefore) {
     }
 }
 
-// A window of many points per column gets at most four a column, and the drawing
+// A window of many points per column gets at most six a column, and the drawing
 // still reaches every extreme: its outline is that of every point's drawing. (Inside
 // a column it is thinner: the dots of the points left out are missing.)
 TEST(ChartDecimationTest, LongWindowsDrawNearlyAsEveryPointWithAFractionOfThem) {
@@ -197,7 +198,7 @@ TEST(ChartDecimationTest, LongWindowsDrawNearlyAsEveryPointWithAFractionOfThem) 
         const QImage drawn = thinned.pixels();
         const int columns = thinned.panel.PlotColumns();
         EXPECT_GT(columns, 500);
-        EXPECT_LE(thinned.panel.ShownPointCount(0), 4 * columns + 2);
+        EXPECT_LE(thinned.panel.ShownPointCount(0), 6 * columns + 2);
         const int curve = curvePixels(expected, kColors[0]);
         EXPECT_GT(curve, 5000);
         EXPECT_EQ(outlineMisses(drawn, expected, kColors[0]), 0) << c.period;
@@ -225,7 +226,7 @@ TEST(ChartDecimationTest, NoiseFillsEachPixelColumnAsEveryPointDoes) {
         everyPoint.showEveryPoint(0, noise);
         const Outline have = outlineOf(thinned.pixels(), kColors[0]);
         const Outline want = outlineOf(everyPoint.pixels(), kColors[0]);
-        ASSERT_LT(thinned.panel.ShownPointCount(0), 3000);
+        ASSERT_LE(thinned.panel.ShownPointCount(0), 6 * thinned.panel.PlotColumns() + 2);
         // Short of every point's reach by more than a dot's pixel, or beyond it by
         // more than Qt's and our line ends differ (a pixel more).
         int columns = 0;
@@ -246,6 +247,58 @@ TEST(ChartDecimationTest, NoiseFillsEachPixelColumnAsEveryPointDoes) {
     }
 }
 
+// Wherever the plot area starts inside a pixel and however wide it is (the fonts
+// of the axis labels decide both), the thinned curve reaches as high and as low in
+// every pixel column as Qt's own line and dots through every point, out to the
+// last column Qt draws in.
+TEST(ChartDecimationTest, ThinnedOutlineIsEveryPointsOutlineForAnyPlotGeometry) {
+    PointStore noise;
+    uint32_t state = 7;
+    for (int i = 0; i <= 15000; ++i) {
+        state = state * 1664525u + 1013904223u;
+        noise.Append({i * 0.002, 1 + static_cast<double>((state >> 8) % 8001) / 1000.0});
+    }
+    const QRectF areas[] = {
+        {40.0, 7.0, 517.0, 300.0},    {40.125, 7.3, 517.0, 300.7},   {40.375, 7.5, 540.25, 290.0},
+        {40.5, 7.9, 540.25, 301.3},   {40.625, 6.2, 600.5, 300.0},   {40.875, 7.3, 600.5, 299.6},
+        {37.3333, 9.1, 555.7, 280.0}, {52.75, 12.5, 480.125, 260.2},
+    };
+    for (const QRectF& area : areas) {
+        Plot thinned(1, {700, 400});
+        Plot everyPoint(1, {700, 400});
+        for (Plot* plot : {&thinned, &everyPoint}) {
+            plot->panel.Chart()->setPlotArea(area);
+            plot->window(1.3, 29.1);
+        }
+        QCoreApplication::processEvents();
+        thinned.panel.ShowPoints(0, noise, thinned.axes);
+        everyPoint.showEveryPoint(0, noise);
+        ASSERT_EQ(thinned.panel.Chart()->plotArea(), area);
+        ASSERT_LE(thinned.panel.ShownPointCount(0), 6 * thinned.panel.PlotColumns() + 2);
+        const Outline have = outlineOf(thinned.pixels(), kColors[0]);
+        const Outline want = outlineOf(everyPoint.pixels(), kColors[0]);
+        // Qt's stroker puts a pixel of its own at some turns of a line, one row
+        // beyond the dots; nothing else may differ.
+        int columns = 0;
+        int differing = 0;
+        int byMore = 0;
+        for (std::size_t x = 0; x < want.top.size(); ++x) {
+            columns += want.top[x] >= 0;
+            const int apart = std::max(std::abs(have.top[x] - want.top[x]),
+                                       std::abs(have.bottom[x] - want.bottom[x]));
+            differing += apart > 0;
+            byMore += apart > 1 || (have.top[x] < 0) != (want.top[x] < 0);
+        }
+        const std::string where = QStringLiteral("plot area at %1, %2 wide")
+                                      .arg(area.left())
+                                      .arg(area.width())
+                                      .toStdString();
+        EXPECT_GT(columns, area.width() - 2) << where;
+        EXPECT_EQ(byMore, 0) << where;
+        EXPECT_LE(differing, 4) << "of " << columns << " columns, " << where;
+    }
+}
+
 // A plot that grows hands its window over again for its new width: it draws as a
 // plot made at that size.
 TEST(ChartDecimationTest, NewPlotWidthThinsTheWindowAgain) {
@@ -255,7 +308,7 @@ TEST(ChartDecimationTest, NewPlotWidthThinsTheWindowAgain) {
     grown.panel.ShowPoints(0, points, grown.axes);
     QCoreApplication::processEvents();
     const int before = grown.panel.ShownPointCount(0);
-    EXPECT_LE(before, 4 * grown.panel.PlotColumns() + 2);
+    EXPECT_LE(before, 6 * grown.panel.PlotColumns() + 2);
 
     grown.host.resize(700, 400);
     grown.panel.View()->setGeometry(0, 0, 700, 400);

@@ -69,6 +69,10 @@ protected:
             return saveAnswer;
         };
         hooks.Message = [this](QWidget*, const QString& text) { messages.push_back(text); };
+        hooks.AskSave = [this](QWidget*, const QString& text) {
+            questions.push_back(text);
+            return saveChoice;
+        };
         StartUp::Run(*form, *context, hooks);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -111,6 +115,9 @@ protected:
     QString saveAnswer;
     std::vector<FileDialogSetup> dialogs;
     QStringList messages;
+    // "Änderungen speichern?": every question asked, and the answer it gets.
+    QStringList questions;
+    SaveChoice saveChoice = SaveChoice::Discard;
 
 private:
     std::function<void(const QString&)> m_panelMessage;

@@ -6,6 +6,9 @@
 
 namespace gaugix {
 
+// A block of single points is read as one piece of memory.
+static_assert(PointStore::kBlockPoints % PointSummaries::kFanOut == 0);
+
 void PointSummaries::Add(std::size_t index, double y) {
     for (int level = 0; level < kLevels; ++level) {
         const std::size_t offset = index % span(level);
@@ -52,9 +55,19 @@ PointSummaries::Extremes PointSummaries::Find(const PointStore& points, std::siz
             found.Max = maxAt;
         }
     };
+    // Single points within one block of 64, which lies in one piece of memory (the
+    // store's chunks hold whole blocks).
+    const auto singles = [&](std::size_t from, std::size_t to) {
+        const ChartPoint* point = &points[from];
+        for (std::size_t i = from; i < to; ++i, ++point)
+            take(i, point->Y, i, point->Y);
+    };
     // Single points up to a block boundary, then the biggest blocks that fit whole
-    // (a block still filling counts whole once the stretch runs to the last point).
-    std::size_t i = first;
+    // (a block still filling counts whole once the stretch runs to the last point),
+    // then the single points of the last block.
+    std::size_t i = std::min(last, (first + kFanOut - 1) / kFanOut * kFanOut);
+    if (first < i)
+        singles(first, i);
     while (i < last) {
         bool usedBlock = false;
         for (int level = kLevels - 1; level >= 0; --level) {
@@ -70,10 +83,9 @@ PointSummaries::Extremes PointSummaries::Find(const PointStore& points, std::siz
             usedBlock = true;
             break;
         }
-        if (!usedBlock) {
-            const double y = points[i].Y;
-            take(i, y, i, y);
-            ++i;
+        if (!usedBlock) { // not even a block of 64 fits: the rest lies in this one
+            singles(i, last);
+            break;
         }
     }
     return found;

@@ -9,9 +9,11 @@ namespace gaugix {
 
 namespace {
 constexpr int kDotSize = 2;
-// Lines lie where Qt draws them without antialiasing: in the pixel whose centre is
-// nearest, so a line from every point and a thinned one fill the same columns.
-constexpr double kLineShift = 0.5;
+// Lines lie where Qt draws them without antialiasing: a steep line's pixel in each
+// row is the column the line is in (x truncated), its rows those whose centre it
+// passes. So a line from every point and a thinned one fill the same columns.
+constexpr double kLineShiftX = 0.0;
+constexpr double kLineShiftY = 0.5;
 
 // Cuts the segment to the box [0, width) x [0, height); false when nothing is left.
 bool clip(double& ax, double& ay, double& bx, double& by, double width, double height) {
@@ -116,8 +118,8 @@ void ThinnedCurveRaster::findRuns(const std::vector<ChartPoint>& points, const M
     m_top = runs.Top.data();
     m_bottom = runs.Bottom.data();
     const auto segment = [&](std::size_t a, std::size_t b) {
-        addSegment(runs.X[a] + kLineShift, runs.Y[a] + kLineShift, runs.X[b] + kLineShift,
-                   runs.Y[b] + kLineShift);
+        addSegment(runs.X[a] + kLineShiftX, runs.Y[a] + kLineShiftY, runs.X[b] + kLineShiftX,
+                   runs.Y[b] + kLineShiftY);
     };
     for (std::size_t i = 1; i < points.size(); ++i)
         segment(i - 1, i);
@@ -161,6 +163,11 @@ void ThinnedCurveRaster::drawDots(const Runs& runs, uint32_t color, const Pixels
         // Above -kDotSize, so truncating the shifted value floors.
         const int x0 = static_cast<int>(left + kDotSize) - kDotSize;
         const int y0 = static_cast<int>(top + kDotSize) - kDotSize;
+        if (x0 >= 0 && y0 >= 0 && x0 + kDotSize <= m_width && y0 + kDotSize <= m_height) {
+            uint32_t* row = pixels.Bits + static_cast<std::ptrdiff_t>(y0) * stride + x0;
+            row[0] = row[1] = row[stride] = row[stride + 1] = color; // most dots lie inside
+            continue;
+        }
         for (int y = std::max(y0, 0); y < std::min(y0 + kDotSize, m_height); ++y)
             for (int x = std::max(x0, 0); x < std::min(x0 + kDotSize, m_width); ++x)
                 pixels.Bits[static_cast<std::ptrdiff_t>(y) * stride + x] = color;

@@ -1,5 +1,5 @@
-// Draws a thinned curve (each pixel column's first, lowest, highest and last point)
-// into 32-bit pixels. Its line would run up and down each column three times; what
+// Draws a thinned curve (each pixel column's first, lowest, highest and last points)
+// into 32-bit pixels. Its line would run up and down each column several times; what
 // shows is one run per pixel column from the highest to the lowest pixel the line
 // passes there, so each pixel is written once whatever the window holds, and the
 // curve keeps every column's outline. Each point gets its 2 x 2 dot on top.

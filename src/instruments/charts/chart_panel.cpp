@@ -198,19 +198,21 @@ int ChartPanel::PlotColumns() const {
     return std::max(1, static_cast<int>(std::ceil(width)));
 }
 
-// The plot area starts and ends inside pixels, and lines go to the pixel whose
-// centre is nearest: the columns that are thinned are the pixel columns the
-// curves are drawn in (as the thinned curves' image has them), so each column's
-// lowest and highest point land in the pixel column they stand for.
+// The plot area starts and ends inside pixels, and Qt draws a steep line in the
+// pixel column its x lies in: the columns that are thinned are the pixel columns
+// the curves are drawn in (as the thinned curves' image has them), so each
+// column's lowest and highest point land in the pixel column they stand for, and
+// the extremes of its halves where their dots reach into the neighbours.
 PointDecimator::Columns ChartPanel::pixelColumns(double t0, double t1) const {
     const QRectF area = m_chart->plotArea();
     if (area.width() < 1)
-        return {t0, t1, PlotColumns()}; // not laid out yet
-    const double left = std::floor(area.left());
-    const double count = std::ceil(area.right()) - left;
+        return {t0, t1, PlotColumns(), true}; // not laid out yet
+    const QRect pixels = ThinnedCurvesItem::PixelArea(area);
+    const double left = pixels.left();
+    const double count = pixels.width();
     const double perPixel = (t1 - t0) / area.width();
-    const double start = t0 - (area.left() - left + 0.5) * perPixel;
-    return {start, start + count * perPixel, std::max(1, static_cast<int>(count))};
+    const double start = t0 - (area.left() - left) * perPixel;
+    return {start, start + count * perPixel, std::max(1, static_cast<int>(count)), true};
 }
 
 void ChartPanel::plotAreaChanged() {

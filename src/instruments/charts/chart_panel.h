@@ -1,9 +1,9 @@
 // The plot of the time charts on Qt Charts: fixed axes with their fonts, grid and
 // division counts, the colours, and one line series per curve. The chart holds only
 // the points of the shown window (and one on each side), and of a window with two
-// or more points per pixel column only each column's first, lowest, highest and
-// last, which `ThinnedCurvesItem` draws in place of the series; every recorded point
-// stays in the recording's point store, so drawing costs the same however long the
+// or more points per pixel column only each column's first and last and each of its
+// halves' lowest and highest, which `ThinnedCurvesItem` draws in place of the series; every
+// recorded point stays in the recording's point store, so drawing costs the same however long the
 // recording runs and however long the window is.
 #pragma once
 

@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace gaugix {
 
@@ -50,14 +52,23 @@ QRectF ThinnedCurvesItem::boundingRect() const {
     return m_bounds;
 }
 
-// The whole pixels the plot area touches.
 QRect ThinnedCurvesItem::pixelArea() const {
-    const QRectF area = m_chart->plotArea();
-    const int left = static_cast<int>(std::floor(area.left()));
-    const int top = static_cast<int>(std::floor(area.top()));
-    const int right = static_cast<int>(std::ceil(area.right()));
-    const int bottom = static_cast<int>(std::ceil(area.bottom()));
-    return QRect(left, top, std::max(0, right - left), std::max(0, bottom - top));
+    return PixelArea(m_chart->plotArea());
+}
+
+// Qt Charts clips a series from the plot area's first whole pixel to its far edge
+// widened by the larger of the position's and the size's fraction (so a line
+// along the edge shows), rounded to whole pixels.
+QRect ThinnedCurvesItem::PixelArea(const QRectF& plotArea) {
+    const auto span = [](double origin, double size) {
+        const double first = std::floor(origin);
+        const double widened = std::max(origin - first, size + 0.5 - std::floor(size + 0.5));
+        const double end = std::floor(origin + size + widened + 0.5);
+        return std::pair{static_cast<int>(first), static_cast<int>(std::max(0.0, end - first))};
+    };
+    const auto [left, width] = span(plotArea.left(), plotArea.width());
+    const auto [top, height] = span(plotArea.top(), plotArea.height());
+    return QRect(left, top, width, height);
 }
 
 ThinnedCurvesItem::Drawn ThinnedCurvesItem::wanted() const {

@@ -37,6 +37,10 @@ public:
     // The plot area moved or changed its size.
     void PlotAreaChanged();
 
+    // The whole pixels a series' lines reach for a plot area: the thinned curves'
+    // image, and the pixel columns that are thinned.
+    static QRect PixelArea(const QRectF& plotArea);
+
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 

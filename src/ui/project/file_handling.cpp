@@ -14,11 +14,13 @@
 #include "ui/pages/tab_bar.h"
 #include "ui/ports/interface_sheet.h"
 #include "undo_history.h"
+#include "window_title.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 
 namespace gaugix {
@@ -65,6 +67,20 @@ DialogHooks DialogHooks::Platform() {
     hooks.Message = [](QWidget* parent, const QString& text) {
         QMessageBox::information(parent, QStringLiteral("Gaugix"), text);
     };
+    hooks.AskSave = [](QWidget* parent, const QString& text) {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Gaugix"), text,
+                        QMessageBox::NoButton, parent);
+        QPushButton* save = box.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
+        QPushButton* discard =
+            box.addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole);
+        QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+        box.setDefaultButton(save);
+        box.setEscapeButton(cancel); // also what closing the box means
+        box.exec();
+        if (box.clickedButton() == save)
+            return SaveChoice::Save;
+        return box.clickedButton() == discard ? SaveChoice::Discard : SaveChoice::Cancel;
+    };
     return hooks;
 }
 
@@ -97,10 +113,43 @@ void TFileHandling::showCanvas() {
 }
 
 void TFileHandling::NewProject() {
+    if (!MayLetChangesGo())
+        return;
     clearProject();
     showCanvas();
     selectEditPage();
     clearHistory();
+    refreshTitle();
+}
+
+bool TFileHandling::HasUnsavedChanges() {
+    if (m_form.Undo == nullptr)
+        return false;
+    // What is being typed is part of the project, as a save would take it.
+    TPropertyEditor::CommitFocusedEntry();
+    if (m_form.InterfaceSheet != nullptr)
+        m_form.InterfaceSheet->CommitEdits();
+    m_form.Undo->Checkpoint();
+    return !m_form.Undo->Stack().isClean();
+}
+
+bool TFileHandling::MayLetChangesGo() {
+    if (!m_hooks.AskSave || !HasUnsavedChanges())
+        return true;
+    switch (m_hooks.AskSave(&m_form, QString::fromUtf8(kAskSave))) {
+    case SaveChoice::Save:
+        return SaveCurrentProject();
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+void TFileHandling::refreshTitle() {
+    if (m_form.Title != nullptr)
+        m_form.Title->Refresh();
 }
 
 void TFileHandling::clearProject() {
@@ -124,6 +173,8 @@ void TFileHandling::clearProject() {
 }
 
 void TFileHandling::OpenProject() {
+    if (!MayLetChangesGo())
+        return;
     const QString fileName = m_hooks.OpenFileName(&m_form, OpenDialog());
     if (fileName.isEmpty())
         return;
@@ -153,6 +204,7 @@ void TFileHandling::OpenProjectFile(const QString& fileName) {
             RecentProjects::Add(fileName);
     }
     clearHistory();
+    refreshTitle();
 }
 
 void TFileHandling::tellRefused() {
@@ -173,6 +225,8 @@ void TFileHandling::OpenRecentProject(const QString& fileName) {
                         QString::fromUtf8(kRecentMissing).arg(QDir::toNativeSeparators(fileName)));
         return;
     }
+    if (!MayLetChangesGo())
+        return;
     OpenProjectFile(fileName);
 }
 
@@ -181,28 +235,29 @@ void TFileHandling::clearHistory() {
         m_form.Undo->Clear();
 }
 
-void TFileHandling::SaveProjectAs() {
+bool TFileHandling::SaveProjectAs() {
     QString fileName = m_hooks.SaveFileName(&m_form, SaveDialog());
+    bool saved = false;
     if (!fileName.isEmpty()) {
         // A name typed without an extension gets the project extension.
         if (QFileInfo(fileName).suffix().isEmpty())
             fileName += QStringLiteral(".gaux");
         m_context.FileLoad.SetProjectFile(fileName.toStdString());
-        saveProject();
+        saved = saveProject();
     }
     TPropertyEditor::HidePanel();
+    return saved;
 }
 
-void TFileHandling::SaveCurrentProject() {
-    if (m_context.FileLoad.FileName.empty()) {
-        SaveProjectAs();
-        return;
-    }
-    saveProject();
+bool TFileHandling::SaveCurrentProject() {
+    if (m_context.FileLoad.FileName.empty())
+        return SaveProjectAs();
+    const bool saved = saveProject();
     TPropertyEditor::HidePanel();
+    return saved;
 }
 
-void TFileHandling::saveProject() {
+bool TFileHandling::saveProject() {
     // A port setting still being typed is saved too.
     if (m_form.InterfaceSheet != nullptr)
         m_form.InterfaceSheet->CommitEdits();
@@ -224,6 +279,8 @@ void TFileHandling::saveProject() {
         if (m_remembersProjects)
             RecentProjects::Add(QString::fromStdString(m_context.FileLoad.FileName));
     }
+    refreshTitle();
+    return saved;
 }
 
 } // namespace gaugix

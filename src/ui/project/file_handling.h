@@ -1,6 +1,7 @@
-// New, Open, Save and Save As of the project, with their two file dialogs and the
-// two error messages. The dialogs and message boxes go through DialogHooks so a
-// test can answer them without a modal window.
+// New, Open, Save and Save As of the project, with their two file dialogs, the
+// error messages and the question before unsaved changes would be let go. The
+// dialogs and message boxes go through DialogHooks so a test can answer them
+// without a modal window.
 #pragma once
 
 #include <QObject>
@@ -22,12 +23,18 @@ struct FileDialogSetup {
     QString DefaultSuffix; // empty for the open dialog
 };
 
+// The answers to "Änderungen speichern?".
+enum class SaveChoice { Save, Discard, Cancel };
+
 struct DialogHooks {
     // The chosen file, or an empty text when the user cancelled.
     std::function<QString(QWidget* parent, const FileDialogSetup& setup)> OpenFileName;
     std::function<QString(QWidget* parent, const FileDialogSetup& setup)> SaveFileName;
     // A modal message box with an OK button.
     std::function<void(QWidget* parent, const QString& text)> Message;
+    // A modal question with the buttons Speichern, Verwerfen and Abbrechen. Where
+    // no one can answer (headless, picture export) it stays empty: nothing is asked.
+    std::function<SaveChoice(QWidget* parent, const QString& text)> AskSave;
 
     // The platform's dialogs and message boxes.
     static DialogHooks Platform();
@@ -49,6 +56,7 @@ public:
     // A project of "Zuletzt geöffnet" that is no longer there.
     static constexpr const char* kRecentMissing =
         "Die Datei %1 gibt es nicht mehr. Sie wurde aus der Liste „Zuletzt geöffnet“ entfernt.";
+    static constexpr const char* kAskSave = "Änderungen speichern?";
 
     TFileHandling(TMainForm& form, AppContext& context, DialogHooks hooks);
 
@@ -56,21 +64,30 @@ public:
     FileDialogSetup OpenDialog() const;
     FileDialogSetup SaveDialog() const;
 
-    // Disconnects, removes every port and instrument, forgets the file name and
-    // shows the edit page.
+    // Asks about unsaved changes, then disconnects, removes every port and
+    // instrument, forgets the file name and shows the edit page.
     void NewProject();
-    // Asks for a file, then OpenProjectFile.
+    // Asks about unsaved changes, then for a file, then OpenProjectFile.
     void OpenProject();
     // What Open does once a file is chosen: empty the project, load the file, show
     // the edit page. A file that cannot be read, is no project or is too large shows
     // its message and leaves the project empty and without a file name, so a save
     // asks for one rather than write over the file.
     void OpenProjectFile(const QString& fileName);
-    void SaveProjectAs();
-    void SaveCurrentProject();
-    // A project chosen under "Zuletzt geöffnet": opened as from the dialog; a file
-    // that is gone leaves the project as it is, leaves the list and is reported.
+    // Both true when the project was written.
+    bool SaveProjectAs();
+    bool SaveCurrentProject();
+    // A project chosen under "Zuletzt geöffnet": opened as from the dialog (after
+    // asking about unsaved changes); a file that is gone leaves the project as it
+    // is, leaves the list and is reported.
     void OpenRecentProject(const QString& fileName);
+    // Whether the project holds changes that are not saved; text still being typed
+    // in a field counts.
+    bool HasUnsavedChanges();
+    // Before unsaved changes would be let go: asks "Änderungen speichern?". True
+    // when the caller may go on: nothing unsaved, "Verwerfen", or "Speichern" and
+    // the save worked (Save As when the project has no file yet).
+    bool MayLetChangesGo();
     // Projects opened or saved go to "Zuletzt geöffnet" (the window started for
     // a user; not a picture export).
     void SetRemembersProjects(bool on) { m_remembersProjects = on; }
@@ -82,7 +99,9 @@ private:
     void showCanvas();
     // Empties the project and leaves the canvas hidden.
     void clearProject();
-    void saveProject();
+    // True when the project was written.
+    bool saveProject();
+    void refreshTitle();
     void selectEditPage();
     // New and Open start the undo history again.
     void clearHistory();
