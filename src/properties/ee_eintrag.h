@@ -38,8 +38,11 @@ public:
     // A text the project file cannot hold (a double quote, a line break) is refused:
     // the box shows it as rejected and the caller writes nothing.
     static bool RefuseUnsaveable(QLineEdit* edit, const std::string& text);
-    // A text refused for a reason of the caller's own shows as rejected too.
-    static void ShowRefused(QLineEdit* edit, bool refused) { ShowRejected(edit, refused); }
+    // A text refused for a reason of the caller's own shows as rejected too, with the
+    // reason as its tooltip.
+    static void ShowRefused(QLineEdit* edit, bool refused, const QString& reason) {
+        ShowRejected(edit, refused, reason);
+    }
 
     int32_t Index = 0; // item of a numbered family (LED colours ...), 0 otherwise
     // Shows the instrument's position or size: re-read whenever that changes.

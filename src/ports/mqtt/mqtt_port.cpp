@@ -35,6 +35,8 @@ TMqttPort::TMqttPort(PortList& list, const PortEnvironment& environment)
     FileSet = ClassFileSet;
     m_settings.ClientId = NewMqttClientId();
     m_openTimer.setSingleShot(true);
+    // A coarse timer may fire 5 % early; a broker is given its whole time.
+    m_openTimer.setTimerType(Qt::PreciseTimer);
     m_openTimer.setInterval(kOpenTimeoutMs);
     QObject::connect(&m_openTimer, &QTimer::timeout, &m_gui, [this] { openTimedOut(); });
 }

@@ -250,12 +250,10 @@ void MqttSettingsPage::WriteFields() {
     // A topic the port would not take stays on light red, with the reason.
     const auto writeTopic = [&write](QLineEdit* field, auto setter) {
         const std::string refusal = MqttTopicRefusal(field->text().toStdString());
-        field->setToolTip(refusal.empty() ? field->property(kOwnTip).toString()
-                                          : QString::fromStdString(refusal));
         if (refusal.empty())
             write(field, setter);
         else
-            TEEEintrag::ShowRefused(field, true);
+            TEEEintrag::ShowRefused(field, true, QString::fromStdString(refusal));
     };
     writeTopic(EditCommandTopic, [port](const std::string& t) { port->SetCommandTopic(t); });
     writeTopic(EditSendTopic, [port](const std::string& t) { port->SetSendTopic(t); });
