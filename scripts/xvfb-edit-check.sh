@@ -46,7 +46,9 @@ for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 
 # The window at its first-start size and place, whatever the user's last run left.
 XDG_CONFIG_HOME="$work/config" "$gaugix" "$project" >"$work/gaugix.log" 2>&1 &
 app_pid=$!
-window=$(xdotool search --sync --onlyvisible --name '^Gaugix$' | head -n 1)
+# The title names the project: "check.gaux – Gaugix".
+window=$(timeout 30 xdotool search --sync --onlyvisible --name 'Gaugix$' | head -n 1)
+[ -n "$window" ] || { echo "FAILED: no Gaugix window within 30 s" >&2; exit 1; }
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y of the window

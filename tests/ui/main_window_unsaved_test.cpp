@@ -158,8 +158,9 @@ TEST_F(UnsavedTest, EveryWayOfLettingChangesGoAsksAndKeepsItsAnswer) {
         saveChoice = c.answer;
         const QString target = path(QStringLiteral("gesichert%1.gaux").arg(index));
         saveAnswer = c.name == Name::None ? QString() : target;
-        if (c.name == Name::Refused) // a folder stands where the file would go
+        if (c.name == Name::Refused) { // a folder stands where the file would go
             ASSERT_TRUE(QDir().mkpath(target));
+        }
         openAnswer = other;
         form->show();
 
