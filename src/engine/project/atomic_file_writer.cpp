@@ -11,6 +11,7 @@
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace gaugix {
 
@@ -141,8 +142,36 @@ bool AtomicFileWriter::Commit(std::string_view contents) {
     return m_inPlace ? commitInPlace(contents) : commitTemporary(contents);
 }
 
-bool AtomicFileWriter::commitTemporary(std::string_view contents) {
-    const bool written = writeAll(m_temporaryFd, contents, 0) && ::fsync(m_temporaryFd) == 0;
+bool AtomicFileWriter::Append(std::string_view piece) {
+    if (!m_open || m_appendFailed)
+        return false;
+    if (m_inPlace) {
+        m_gathered.append(piece);
+        return true;
+    }
+    if (!writeAll(m_temporaryFd, piece, m_appended)) {
+        m_error = errno;
+        m_appendFailed = true;
+        discardTemporary();
+        return false;
+    }
+    m_appended += static_cast<off_t>(piece.size());
+    return true;
+}
+
+bool AtomicFileWriter::Commit() {
+    if (!m_open)
+        return false;
+    m_open = false;
+    if (m_appendFailed)
+        return false;
+    if (m_inPlace)
+        return commitInPlace(std::exchange(m_gathered, {}));
+    return commitTemporary({}, m_appended);
+}
+
+bool AtomicFileWriter::commitTemporary(std::string_view contents, off_t offset) {
+    const bool written = writeAll(m_temporaryFd, contents, offset) && ::fsync(m_temporaryFd) == 0;
     m_error = written ? 0 : errno;
     const bool closed = ::close(m_temporaryFd) == 0;
     if (written && !closed)

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace gaugix {
 
@@ -30,11 +31,18 @@ public:
     // Writes the contents and puts them in place; false (target unchanged) on failure.
     bool Commit(std::string_view contents);
 
+    // The same for contents too large to hold at once: Append each piece in order,
+    // then Commit(). Pieces go straight to the temporary file; only the in-place
+    // way has to gather them first. After a failed Append the target stays as it
+    // was and Commit() fails too.
+    bool Append(std::string_view piece);
+    bool Commit();
+
     // Why Open or Commit failed: an errno value, or kNotAPlainFile (file_error_text.h).
     int Error() const { return m_error; }
 
 private:
-    bool commitTemporary(std::string_view contents);
+    bool commitTemporary(std::string_view contents, off_t offset = 0);
     bool commitInPlace(std::string_view contents);
     void discardTemporary();
     void closeTarget();
@@ -42,7 +50,10 @@ private:
     std::filesystem::path m_target;
     std::filesystem::path m_temporary;
     int m_temporaryFd = -1;
-    int m_targetFd = -1; // the existing target, read and write, for the in-place way
+    int m_targetFd = -1;    // the existing target, read and write, for the in-place way
+    off_t m_appended = 0;   // bytes appended to the temporary file
+    std::string m_gathered; // pieces appended on the in-place way
+    bool m_appendFailed = false;
     bool m_inPlace = false;
     bool m_open = false;
     int m_error = 0;
