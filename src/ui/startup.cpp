@@ -3,6 +3,7 @@
 #include "app_context.h"
 #include "elements/built_in_pictures.h"
 #include "elements/edit_panel.h"
+#include "instruments/charts/chart_export_menu.h"
 #include "instruments/displays/analog_display.h"
 #include "instruments/displays/analog_gauge.h"
 #include "instruments/instrument_kinds.h"
@@ -29,6 +30,7 @@
 #include "ui/widgets/icons.h"
 #include "window_memory.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -39,6 +41,26 @@ namespace gaugix {
 namespace {
 constexpr int kTabCount = 5;
 constexpr int kTabWidth = 100;
+// The charts' save dialog and messages are this window's replaceable ones.
+void passChartDialogsOn(TMainForm& form) {
+    ChartExportMenu::Dialogs& charts = ChartExportMenu::Hooks();
+    charts.SaveFileName = [window = QPointer<TMainForm>(&form)](QWidget* parent,
+                                                                const ChartSaveDialog& dialog) {
+        if (!window || window->FileHandling == nullptr)
+            return QString();
+        FileDialogSetup setup = window->FileHandling->SaveDialog();
+        setup.Title = dialog.Title;
+        setup.Filter = dialog.Filter;
+        setup.DefaultSuffix = dialog.DefaultSuffix;
+        const auto& ask = window->FileHandling->Hooks().SaveFileName;
+        return ask ? ask(parent, setup) : QString();
+    };
+    charts.Message = [window = QPointer<TMainForm>(&form)](QWidget* parent, const QString& text) {
+        if (window && window->FileHandling != nullptr && window->FileHandling->Hooks().Message)
+            window->FileHandling->Hooks().Message(parent, text);
+    };
+}
+
 } // namespace
 
 void StartUp::Run(TMainForm& form, AppContext& context, DialogHooks hooks) {
@@ -117,6 +139,7 @@ void StartUp::Run(TMainForm& form, AppContext& context, DialogHooks hooks) {
     form.ChannelTable->SetEditPanel(form.EditPanel);
 
     form.FileHandling = new TFileHandling(form, context, std::move(hooks));
+    passChartDialogsOn(form);
 
     const int glyphSize = form.Tools->BitBtnRecvSimu->width() - 4;
     form.Tools->BitBtnRecvSimu->setIcon(

@@ -1,5 +1,6 @@
 #include "chart_element.h"
 
+#include "chart_export_menu.h"
 #include "chart_gestures.h"
 #include "elements/colors.h"
 #include "elements/edit_panel.h"
@@ -40,6 +41,8 @@ TChartElement::TChartElement(ElementContext& context, int kind, TFLSet* fileSet,
     });
     m_timer->SetInterval(m_recording.IntervalMs());
     m_gestures = new ChartGestures(*this, m_panel->View());
+    m_exportMenu =
+        new ChartExportMenu(*this, m_panel->View()->viewport(), [this] { return ExportColumns(); });
     PanelResize();
     CreateEditComp();
     IsDisplay = true;
@@ -137,6 +140,22 @@ void TChartElement::StreamStart() {
 void TChartElement::StreamStop() {
     if (m_timer)
         m_timer->SetEnabled(false);
+}
+
+std::string TChartElement::CurveName(int) const {
+    return GetSource();
+}
+
+std::vector<CsvColumn> TChartElement::ExportColumns() const {
+    std::vector<CsvColumn> columns{
+        {ChartExportMenu::kTimeColumn, &m_recording.Points(0), CsvColumn::Field::Time}};
+    for (int curve = 0; curve < m_recording.Curves(); ++curve) {
+        std::string name = CurveName(curve + 1);
+        if (name.empty())
+            name = "Kurve " + std::to_string(curve + 1);
+        columns.push_back({name, &m_recording.Points(curve), CsvColumn::Field::Value});
+    }
+    return columns;
 }
 
 std::string TChartElement::CaptionText() const {

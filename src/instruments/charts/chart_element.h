@@ -4,6 +4,7 @@
 // the display tick moves the samples into the recording and shows the window.
 #pragma once
 
+#include "chart/chart_csv_export.h"
 #include "chart/chart_recording.h"
 #include "chart/chart_zoom.h"
 #include "chart_panel.h"
@@ -19,6 +20,7 @@ class QLabel;
 
 namespace gaugix {
 
+class ChartExportMenu;
 class ChartGestures;
 
 class TChartElement : public TGXElement {
@@ -86,6 +88,10 @@ public:
     // Gestures count on the run page only: in edit mode a click marks the instrument.
     bool TakesGestures() const;
     ChartGestures& Gestures() const { return *m_gestures; }
+    // The run page's right-click menu: values as CSV, the picture.
+    ChartExportMenu& ExportMenu() const { return *m_exportMenu; }
+    // What "Werte speichern…" writes: the time, then each curve's values.
+    std::vector<CsvColumn> ExportColumns() const;
 
 protected:
     TChartElement(ElementContext& context, int kind, TFLSet* fileSet,
@@ -95,6 +101,8 @@ protected:
     // The caption line's text, and whether a show flag asks for the line at all.
     virtual std::string CaptionText() const;
     virtual bool CaptionWanted() const { return m_showName || m_showUnit; }
+    // Each curve's column name in the CSV file: its input.
+    virtual std::string CurveName(int curve) const;
     // Shows the recorded points of the current window (or the zoomed range) in
     // every curve.
     void ShowWindow();
@@ -115,7 +123,8 @@ private:
     bool m_showUnit = false;
     int m_captionHeight = 0;
     ChartZoom m_zoom;
-    ChartGestures* m_gestures = nullptr; // owned by the chart view
+    ChartGestures* m_gestures = nullptr;     // owned by the chart view
+    ChartExportMenu* m_exportMenu = nullptr; // a child of the chart
     // Last member: the sampling thread reads the others through it, so it goes first.
     std::unique_ptr<SamplingTimer> m_timer;
 };

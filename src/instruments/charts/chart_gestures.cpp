@@ -3,6 +3,7 @@
 #include "chart_element.h"
 #include "chart_plot_map.h"
 
+#include <QApplication>
 #include <QChartView>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -163,7 +164,9 @@ bool ChartGestures::release(QMouseEvent* event) {
                 {map.TimeAt(a.x()), map.TimeAt(b.x()), map.ValueAt(a.y()), map.ValueAt(b.y())});
         }
     }
-    m_readout->ShowAt(end);
+    // A right click opens the chart's menu (ChartExportMenu) in place of the readout.
+    if (!pan || (end - start).manhattanLength() >= QApplication::startDragDistance())
+        m_readout->ShowAt(end);
     return true;
 }
 

@@ -47,6 +47,7 @@ public:
 
 protected:
     void ReadValues(ChartRecording::Values& values) const override;
+    std::string CurveName(int curve) const override { return GetInput(curve); }
 
 private:
     // Holds an input's latest number for the sampler; texts are no curve values.
