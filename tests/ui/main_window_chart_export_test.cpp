@@ -13,9 +13,12 @@
 #include <QAction>
 #include <QChartView>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QMenu>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace gaugix::testing {
@@ -121,6 +124,33 @@ TEST_F(ChartExportTest, SaveValuesWritesEveryRecordedPointToTheChosenCsvFile) {
                                                    "Ordner existiert nicht.")
                                         .arg(saveAnswer)});
     EXPECT_FALSE(chart->ExportMenu().Saving());
+}
+
+// "Abbrechen" in the progress dialog: no file, an earlier one as it was.
+TEST_F(ChartExportTest, CancellingTheProgressKeepsTheEarlierFile) {
+    TChartElement* chart = addChart(kTimeChart);
+    record(chart, 3);
+    form->ButtonDisconnectClick();
+    saveAnswer = dir.filePath(QStringLiteral("werte.csv"));
+    QFile earlier(saveAnswer);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("die alten Werte\n");
+    earlier.close();
+
+    chart->ExportMenu().SaveValues();
+    ASSERT_TRUE(chart->ExportMenu().Saving()); // the lines come in slices, with events
+    auto* progress = form->findChild<QProgressDialog*>();
+    ASSERT_NE(progress, nullptr);
+    auto* button = progress->findChild<QPushButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("Abbrechen"));
+    button->click();
+    ASSERT_TRUE(WaitUntil([&] { return !chart->ExportMenu().Saving(); }));
+    EXPECT_EQ(form->findChild<QProgressDialog*>(), nullptr);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), QByteArray("die alten Werte\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("werte.csv")});
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(ChartExportTest, TheImageEntriesTakeTheChartAlone) {

@@ -140,6 +140,9 @@ void ChartExportMenu::SaveValues() {
 }
 
 void ChartExportMenu::continueSaving() {
+    // The button's signal cancels at once; a cancel that came another way is seen here.
+    if (m_progress && m_progress->wasCanceled())
+        m_export->Cancel();
     QElapsedTimer clock;
     clock.start();
     CsvExportState state = m_export->State();
