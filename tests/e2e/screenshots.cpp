@@ -1,11 +1,13 @@
 // gaugix-screenshots DIR: starts the program's window as a user sees it after
 // start-up, shows each of the five pages in turn and saves the window as
 // DIR/main_<page>.png, then the edit page with marked instruments, the interface
-// page with a serial and a UDP port, the channel table, plus the About window. For the README; not
-// a test.
+// page with a serial and a UDP port, the channel table, a time chart's right-click
+// menu, plus the About window. For the README; not a test.
 #include "elements/edit_panel.h"
 #include "elements/fonts.h"
 #include "elements/gx_element.h"
+#include "instruments/charts/chart_element.h"
+#include "instruments/charts/chart_export_menu.h"
 #include "text/number_text.h"
 #include "udp/udp_port.h"
 #include "ui/app_context.h"
@@ -18,8 +20,11 @@
 #include "ui/widgets/about_dialog.h"
 
 #include <QApplication>
+#include <QChartView>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QTest>
 
@@ -117,6 +122,31 @@ int main(int argc, char* argv[]) {
             window.ChannelTable->SelectRow(row);
     settle();
     if (!window.grab().save(dir.filePath(QStringLiteral("channel_table.png"))))
+        return 1;
+
+    // A time chart's menu on the run page (the menu is a window of its own, drawn
+    // onto the picture where it opened).
+    window.EditPanel->UnmarkAll();
+    window.AddInstrumentClick(gaugix::kTimeChart);
+    auto* chart = dynamic_cast<gaugix::TChartElement*>(elements.back());
+    if (chart == nullptr)
+        return 1;
+    chart->SetLeftChecked(450);
+    chart->SetTopChecked(300);
+    window.resize(window.width(), 720); // room for the chart and its menu
+    chart->SetSource("#5");
+    window.TabBar->SetActive(0);
+    settle();
+    QWidget* plot = chart->Panel().View()->viewport();
+    chart->ExportMenu().ShowMenu(plot->mapToGlobal(plot->rect().center()));
+    settle();
+    QPixmap shot = window.grab();
+    if (QMenu* menu = chart->ExportMenu().OpenMenu()) {
+        QPainter painter(&shot);
+        painter.drawPixmap(menu->pos() - window.mapToGlobal(QPoint(0, 0)), menu->grab());
+        menu->close();
+    }
+    if (!shot.save(dir.filePath(QStringLiteral("chart_menu.png"))))
         return 1;
 
     gaugix::TFormAbout about;
