@@ -48,6 +48,18 @@ bool save(const fs::path& target, const std::string& contents) {
     return writer.Open(target.string()) && writer.Commit(contents);
 }
 
+// The same contents handed over piece by piece, as a long export does.
+bool saveInPieces(const fs::path& target, const std::string& contents) {
+    constexpr std::size_t kPiece = 7000;
+    AtomicFileWriter writer;
+    if (!writer.Open(target.string()))
+        return false;
+    for (std::size_t at = 0; at < contents.size(); at += kPiece)
+        if (!writer.Append(std::string_view(contents).substr(at, kPiece)))
+            return false;
+    return writer.Commit();
+}
+
 // A project of some size whose bytes tell where they came from.
 std::string project(char mark, std::size_t size) {
     std::string text;
@@ -135,6 +147,9 @@ TEST_F(SafeSaveTest, FullDiskRefusesTheSaveAndKeepsTheOldFile) {
         EXPECT_FALSE(save(target, project('b', size))) << size;
         EXPECT_EQ(bytesOf(target), old) << size;
         EXPECT_EQ(listing(m_mountPoint), before) << "no temporary file left";
+        EXPECT_FALSE(saveInPieces(target, project('c', size))) << size;
+        EXPECT_EQ(bytesOf(target), old) << size;
+        EXPECT_EQ(listing(m_mountPoint), before) << "no temporary file left";
     }
 }
 
@@ -150,6 +165,8 @@ TEST_F(SafeSaveTest, NoFreeInodesSavesInPlaceWhenThereIsRoomAndRefusesWhenNot) {
     const std::string smaller = project('c', 100);
     ASSERT_TRUE(save(target, smaller));
     EXPECT_EQ(bytesOf(target), smaller) << "the old tail is cut off";
+    ASSERT_TRUE(saveInPieces(target, larger));
+    EXPECT_EQ(bytesOf(target), larger) << "the pieces gathered, then written in place";
 
     writeBytes(target, old);
     fs::remove(m_mountPoint / "i0"); // the one inode the filler takes
