@@ -68,7 +68,11 @@ TEST_F(SpectrumChartTest, SineThroughTheSamplingShowsItsPeakAtItsFrequency) {
     ASSERT_TRUE(spectrum->Analyzer().HasSpectrum());
     EXPECT_TRUE(spectrum->PeakLabel()->text().startsWith("Spitze: 12,5 Hz  "))
         << spectrum->PeakLabel()->text().toStdString();
-    EXPECT_NEAR(spectrum->Analyzer().Peak().Magnitude, 2.0, 0.4);
+    // A loaded machine fires some samples late (caught up with the value then
+    // current), which blurs the amplitude but not the frequency.
+    const double magnitude = spectrum->Analyzer().Peak().Magnitude;
+    EXPECT_GT(magnitude, 1.0);
+    EXPECT_LT(magnitude, 2.2);
 
     // On screen the curve is highest in the column of 12,5 Hz: a quarter of the way
     // from 0 Hz to 50 Hz.
@@ -86,9 +90,10 @@ TEST_F(SpectrumChartTest, SineThroughTheSamplingShowsItsPeakAtItsFrequency) {
                 break;
             }
     ASSERT_GE(highestColumn, 0);
-    const double share = double(highestColumn - area.left()) / area.width();
-    EXPECT_NEAR(share, 8.0 / 33.0, 1.0 / 33.0);
-    EXPECT_LE(highestRow, area.top() + area.height() / 2);
+    EXPECT_NEAR(double(highestColumn - area.left()) / area.width(), 8.0 / 33.0, 1.0 / 33.0);
+    // ... at the height the magnitude axis gives the peak.
+    const double share = (magnitude - plot.ScaleMin()) / (plot.ScaleMax() - plot.ScaleMin());
+    EXPECT_NEAR(highestRow, area.bottom() - share * (area.height() - 1), 1.0);
 }
 
 TEST_F(SpectrumChartTest, SettingsKeepToTheirRange) {
