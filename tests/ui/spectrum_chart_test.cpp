@@ -90,7 +90,7 @@ TEST_F(SpectrumChartTest, SineThroughTheSamplingShowsItsPeakAtItsFrequency) {
                 break;
             }
     ASSERT_GE(highestColumn, 0);
-    EXPECT_NEAR(double(highestColumn - area.left()) / area.width(), 8.0 / 33.0, 1.0 / 33.0);
+    EXPECT_NEAR(double(highestColumn - area.left()) / (area.width() - 1), 0.25, 1.0 / 32.0);
     // ... at the height the magnitude axis gives the peak.
     const double share = (magnitude - plot.ScaleMin()) / (plot.ScaleMax() - plot.ScaleMin());
     EXPECT_NEAR(highestRow, area.bottom() - share * (area.height() - 1), 1.0);

@@ -106,17 +106,29 @@ void SpectrumPlot::paintScales(QPainter& painter, const QRect& area) {
 
 void SpectrumPlot::paintCurve(QPainter& painter, const QRect& area) {
     const int columns = area.width();
-    if (m_columns.size() < static_cast<std::size_t>(columns))
-        m_columns.resize(static_cast<std::size_t>(columns));
-    const std::span<ColumnExtent> extents(m_columns.data(), static_cast<std::size_t>(columns));
-    ThinToColumns(m_analyzer.Magnitudes(), extents);
-
+    const std::vector<double>& magnitudes = m_analyzer.Magnitudes();
     const double span = m_scaleMax - m_scaleMin;
     const double rows = area.height() - 1;
     auto rowOf = [&](double value) {
         const double share = std::clamp((value - m_scaleMin) / span, 0.0, 1.0);
         return area.bottom() - static_cast<int>(std::lround(share * rows));
     };
+    painter.setPen(QPen(ToQColor(m_curveColor), 1));
+    if (magnitudes.size() <= static_cast<std::size_t>(columns)) {
+        // Fewer bins than columns: a line from bin to bin.
+        m_points.clear();
+        const double step = double(columns - 1) / double(magnitudes.size() - 1);
+        for (std::size_t k = 0; k < magnitudes.size(); ++k)
+            m_points.emplace_back(area.left() + static_cast<int>(std::lround(step * double(k))),
+                                  rowOf(magnitudes[k]));
+        painter.drawPolyline(m_points.data(), static_cast<int>(m_points.size()));
+        return;
+    }
+    if (m_columns.size() < static_cast<std::size_t>(columns))
+        m_columns.resize(static_cast<std::size_t>(columns));
+    const std::span<ColumnExtent> extents(m_columns.data(), static_cast<std::size_t>(columns));
+    ThinToColumns(magnitudes, extents);
+
     // Each column runs from its lowest to its highest bin, and reaches the previous
     // column's run, so the curve has no gaps.
     m_lines.clear();
@@ -132,7 +144,6 @@ void SpectrumPlot::paintCurve(QPainter& painter, const QRect& area) {
         previousTop = high;
         previousBottom = low;
     }
-    painter.setPen(QPen(ToQColor(m_curveColor), 1));
     painter.drawLines(m_lines.data(), static_cast<int>(m_lines.size()));
 }
 

@@ -1,6 +1,7 @@
 // The spectrum's drawing: frequency axis from 0 Hz to half the sampling rate, the
-// magnitude axis fitted to the spectrum shown, grid, scale numbers and the curve,
-// thinned to one run from lowest to highest bin per pixel column.
+// magnitude axis fitted to the spectrum shown, grid, scale numbers and the curve:
+// a line from bin to bin, or with more bins than pixel columns one run from the
+// lowest to the highest bin per column.
 #pragma once
 
 #include "spectrum/spectrum_columns.h"
@@ -56,6 +57,7 @@ private:
     double m_scaleMax = 1.0;
     std::vector<ColumnExtent> m_columns; // reused, grows only with the width
     std::vector<QLine> m_lines;
+    std::vector<QPoint> m_points;
 };
 
 } // namespace gaugix
