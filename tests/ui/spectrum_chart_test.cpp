@@ -160,6 +160,36 @@ TEST_F(SpectrumChartTest, SectionReadsBackAndWritesByteForByte) {
     EXPECT_EQ(keyTexts(*copy), keyTexts(*loaded));
 }
 
+TEST_F(SpectrumChartTest, ProjectWithoutASpectrumSavesAsBefore) {
+    // A time chart's section as every earlier version wrote it.
+    const std::string text = lines({
+        "GXTIMECHART",
+        "denom \"Druck\"",
+        "source \"#5\"",
+        "unit \"bar\"",
+        "position x=10 y=20",
+        "size x=300 y=200",
+        "showName false",
+        "showSource false",
+        "showUnit false",
+        "dutycycle 0,2",
+        "scaleTMin 0",
+        "scaleTMax 20",
+        "scaleYMin 0",
+        "scaleYMax 10",
+        "spacing x=5 y=5",
+        "bckGndColor $00F0F0F0",
+        "curveBackColor $00FFFFFF",
+        "curveColor $00F0461C",
+        "frameColor $00C0C0C0",
+        "framewidth 1",
+    });
+    spectrum->Destroy();
+    Load(text);
+    ASSERT_EQ(elements.Elements.size(), 1u);
+    EXPECT_EQ(SaveAll(), text);
+}
+
 TEST_F(SpectrumChartTest, ListingHasTheSpectrumsRows) {
     std::vector<std::string> rows;
     for (TEEEintrag* entry : TPropertyEditor::Listing(kSpectrum)->Entries)

@@ -31,7 +31,7 @@ constexpr const char* kSpectrumDescription =
     "Angezeigt wird die höchste Spitze oberhalb des Gleichanteils.\r\nBsp: Eingang \"#5\", "
     "Abtastperiode 0,01 und ein Sinus von 12,5 Hz auf Kanal 5 ergibt die Spitze bei 12,5 Hz";
 
-QString numberText(double value) {
+QString peakText(double value) {
     return QString::fromStdString(CutDecimals(RealToText(value), 3, false));
 }
 } // namespace
@@ -95,8 +95,8 @@ void TGXSpectrum::showPeak() {
     const SpectrumPeak peak = m_analyzer.Peak();
     const QString unit =
         m_analyzer.Decibel() ? QStringLiteral("dB") : QString::fromStdString(m_unit);
-    QString text = QStringLiteral("Spitze: %1 Hz  %2")
-                       .arg(numberText(peak.Frequency), numberText(peak.Magnitude));
+    QString text =
+        QStringLiteral("Spitze: %1 Hz  %2").arg(peakText(peak.Frequency), peakText(peak.Magnitude));
     if (!unit.isEmpty())
         text += QLatin1Char(' ') + unit;
     m_peakLabel->setText(text);

@@ -12,16 +12,16 @@
 namespace gaugix {
 
 namespace {
-constexpr int kLeftMargin = 46;
-constexpr int kBottomMargin = 18;
-constexpr int kOuterMargin = 6;
+constexpr int kSpectrumLeftMargin = 46;
+constexpr int kSpectrumBottomMargin = 18;
+constexpr int kSpectrumOuterMargin = 6;
 
-QString scaleText(double value) {
+QString spectrumScaleText(double value) {
     return QString::fromStdString(CutDecimals(RealToText(value), 2, false));
 }
 
 // A round number at or above `value`: 1, 2 or 5 times a power of ten.
-double roundUp(double value) {
+double roundScaleUp(double value) {
     if (!(value > 0.0) || !std::isfinite(value))
         return 1.0;
     const double decade = std::pow(10.0, std::floor(std::log10(value)));
@@ -61,14 +61,15 @@ void SpectrumPlot::Refresh() {
         m_scaleMin = m_scaleMax - kDecibelSpan;
     } else {
         m_scaleMin = 0.0;
-        m_scaleMax = roundUp(highest);
+        m_scaleMax = roundScaleUp(highest);
     }
     update();
 }
 
 QRect SpectrumPlot::CurveArea() const {
-    return QRect(kLeftMargin, kOuterMargin, std::max(1, width() - kLeftMargin - kOuterMargin),
-                 std::max(1, height() - kOuterMargin - kBottomMargin));
+    return QRect(kSpectrumLeftMargin, kSpectrumOuterMargin,
+                 std::max(1, width() - kSpectrumLeftMargin - kSpectrumOuterMargin),
+                 std::max(1, height() - kSpectrumOuterMargin - kSpectrumBottomMargin));
 }
 
 void SpectrumPlot::paintEvent(QPaintEvent*) {
@@ -94,12 +95,12 @@ void SpectrumPlot::paintScales(QPainter& painter, const QRect& area) {
         const int y = area.bottom() - (area.height() - 1) * i / kDivisions;
         painter.drawLine(x, area.top(), x, area.bottom());
         painter.drawLine(area.left(), y, area.right(), y);
-        const QString frequency = scaleText(top * i / kDivisions);
+        const QString frequency = spectrumScaleText(top * i / kDivisions);
         painter.drawText(QRect(x - 40, area.bottom() + 2, 80, textHeight), Qt::AlignHCenter,
                          frequency);
         const QString magnitude =
-            scaleText(m_scaleMin + (m_scaleMax - m_scaleMin) * i / kDivisions);
-        painter.drawText(QRect(0, y - textHeight / 2, kLeftMargin - 4, textHeight),
+            spectrumScaleText(m_scaleMin + (m_scaleMax - m_scaleMin) * i / kDivisions);
+        painter.drawText(QRect(0, y - textHeight / 2, kSpectrumLeftMargin - 4, textHeight),
                          Qt::AlignRight | Qt::AlignVCenter, magnitude);
     }
 }
