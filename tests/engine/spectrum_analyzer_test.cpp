@@ -118,6 +118,23 @@ TEST(SpectrumAnalyzerTest, AveragesThePowerOfTheLastKSpectra) {
     EXPECT_NEAR(analyzer.Magnitudes()[10], 4.0, 1e-9);
 }
 
+TEST(SpectrumAnalyzerTest, AHugeSpectrumLeavesTheAverageExactAfterOneRound) {
+    SpectrumAnalyzer analyzer(128);
+    analyzer.SetPeriod(1.0);
+    analyzer.SetWindow(SpectrumWindow::Rectangle);
+    analyzer.SetAveraging(4);
+    const double frequency = analyzer.BinFrequency(10);
+    feedSine(analyzer, frequency, 1e200); // beyond what a power can hold
+    ASSERT_TRUE(analyzer.Compute());
+    EXPECT_TRUE(std::isfinite(analyzer.Magnitudes()[10]));
+    for (int i = 0; i < 4; ++i) {
+        feedSine(analyzer, frequency, 0.5);
+        ASSERT_TRUE(analyzer.Compute());
+    }
+    EXPECT_NEAR(analyzer.Magnitudes()[10], 0.5, 1e-12);
+    EXPECT_NEAR(analyzer.Magnitudes()[20], 0.0, 1e-12);
+}
+
 TEST(SpectrumAnalyzerTest, NoSpectrumUntilNSamplesAndOnlyTheLastNCount) {
     SpectrumAnalyzer analyzer(64);
     analyzer.SetPeriod(1.0);

@@ -132,16 +132,36 @@ bool SpectrumAnalyzer::Compute() {
         const double scale = (k == 0 || k == bins - 1) ? 1.0 / full : 2.0 / full;
         const double re = output[k][0] * scale;
         const double im = output[k][1] * scale;
-        const double power = re * re + im * im;
+        // Finite however large the samples, so the sum never holds infinity.
+        const double power = std::min(re * re + im * im, kMaxPower);
         // The average is kept as a running sum: out goes the spectrum replaced.
-        m_sum[static_cast<std::size_t>(k)] += power - row[k];
+        const double left = row[k];
+        double& sum = m_sum[static_cast<std::size_t>(k)];
+        sum += power - left;
         row[k] = power;
+        // A far larger power leaving takes the small ones' digits with it: the
+        // bin's sum is made anew from its rows.
+        if (left > kCancellation * sum)
+            sum = binSum(k);
     }
     m_oldest = m_oldest + 1 == m_averaging ? 0 : m_oldest + 1;
+    // Adding and taking away leaves a little rounding behind each time: once per
+    // round of K the sums are made anew.
+    if (m_oldest == 0 && m_averaging > 1)
+        for (int k = 0; k < bins; ++k)
+            m_sum[static_cast<std::size_t>(k)] = binSum(k);
     if (m_spectra < m_averaging)
         ++m_spectra;
     showAverage();
     return true;
+}
+
+double SpectrumAnalyzer::binSum(int bin) const {
+    double sum = 0.0;
+    const auto bins = static_cast<std::size_t>(Bins());
+    for (int r = 0; r < m_averaging; ++r)
+        sum += m_powers[static_cast<std::size_t>(r) * bins + static_cast<std::size_t>(bin)];
+    return sum;
 }
 
 void SpectrumAnalyzer::showAverage() {

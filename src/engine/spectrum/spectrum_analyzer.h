@@ -25,6 +25,8 @@ public:
     static constexpr int kMaxAveraging = 64;
     // What a zero amplitude shows in dB, instead of minus infinity.
     static constexpr double kFloorDecibel = -300.0;
+    // The largest squared amplitude a bin keeps: 64 of them still add up finitely.
+    static constexpr double kMaxPower = 1e300;
 
     explicit SpectrumAnalyzer(int size = 1024);
     ~SpectrumAnalyzer();
@@ -74,6 +76,10 @@ private:
     void allocate();
     void showAverage();
     void resetAverage();
+    double binSum(int bin) const;
+    // How much larger than the remaining sum a leaving power may be before the
+    // running sum is not trusted (about 20 of the 52 bits lost).
+    static constexpr double kCancellation = 1e6;
 
     int m_size = 1024;
     SpectrumWindow m_window = SpectrumWindow::Hann;
