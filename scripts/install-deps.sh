@@ -8,7 +8,7 @@ packages=(
     qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev
-    libmosquitto-dev mosquitto
+    libmosquitto-dev mosquitto libfftw3-dev
     socat xvfb xauth fonts-dejavu-core fonts-liberation xdotool imagemagick
     desktop-file-utils libxml2-utils shared-mime-info dpkg-dev file
 )

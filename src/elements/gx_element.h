@@ -34,6 +34,7 @@ enum ElementKind : int {
     kLed = 9,
     kFileRecorder = 10,
     kPicture = 11,
+    kSpectrum = 12,
 };
 
 constexpr uint32_t kCompileValidColor = 0xAFD2AE;   // pale green

@@ -1,6 +1,7 @@
 #include "instrument_kinds.h"
 
 #include "instruments/charts/multi_time_chart.h"
+#include "instruments/charts/spectrum_chart.h"
 #include "instruments/charts/time_chart.h"
 #include "instruments/displays/analog_display.h"
 #include "instruments/displays/led.h"
@@ -30,6 +31,7 @@ void RegisterInstrumentFileSets(TFileLoad& fileLoad, ElementContext& context) {
     TGXFileRec::RegisterFileSet(fileLoad, context);
     TGXPicture::RegisterFileSet(fileLoad, context);
     TGXSwitch::RegisterFileSet(fileLoad, context);
+    TGXSpectrum::RegisterFileSet(fileLoad, context);
     for (std::size_t i = firstSet; i < fileLoad.Sets().size(); ++i)
         fileLoad.Sets()[i]->Limited = true;
     fileLoad.SectionLimit = kMaxInstruments;
@@ -47,6 +49,7 @@ void InitInstrumentListings() {
     TGXFileRec::EEInit();
     TGXPicture::EEInit();
     TGXSwitch::EEInit();
+    TGXSpectrum::EEInit();
 }
 
 TGXElement* CreateInstrument(int kind, ElementContext& context) {
@@ -73,6 +76,8 @@ TGXElement* CreateInstrument(int kind, ElementContext& context) {
         return TGXPicture::CreateOnCanvas(context);
     case kSwitchBar:
         return TGXSwitch::CreateOnCanvas(context);
+    case kSpectrum:
+        return TGXSpectrum::CreateOnCanvas(context);
     default:
         return nullptr;
     }

@@ -2,12 +2,13 @@
 // start-up, shows each of the five pages in turn and saves the window as
 // DIR/main_<page>.png, then the edit page with marked instruments, the interface
 // page with a serial and a UDP port, the channel table, a time chart's right-click
-// menu, plus the About window. For the README; not a test.
+// menu, a spectrum of two sines, plus the About window. For the README; not a test.
 #include "elements/edit_panel.h"
 #include "elements/fonts.h"
 #include "elements/gx_element.h"
 #include "instruments/charts/chart_element.h"
 #include "instruments/charts/chart_export_menu.h"
+#include "instruments/charts/spectrum_chart.h"
 #include "text/number_text.h"
 #include "udp/udp_port.h"
 #include "ui/app_context.h"
@@ -28,7 +29,9 @@
 #include <QPixmap>
 #include <QTest>
 
+#include <cmath>
 #include <cstdio>
+#include <numbers>
 
 namespace {
 void settle() {
@@ -148,6 +151,44 @@ int main(int argc, char* argv[]) {
     }
     if (!shot.save(dir.filePath(QStringLiteral("chart_menu.png"))))
         return 1;
+
+    // A spectrum of two sines on channel 5 (12.5 Hz and, smaller, 31 Hz), sampled
+    // 100 times a second while two seconds of them arrive as a device sends them.
+    window.TabBar->SetActive(1); // added on the edit page, as a user would
+    settle();
+    window.AddInstrumentClick(gaugix::kSpectrum);
+    auto* spectrum = dynamic_cast<gaugix::TGXSpectrum*>(elements.back());
+    if (spectrum != nullptr) {
+        spectrum->SetLeftChecked(450);
+        spectrum->SetTopChecked(200);
+        spectrum->SetWidthChecked(420);
+        spectrum->SetHeightChecked(260);
+        spectrum->SetDenom("Schwingung");
+        spectrum->SetShowName(true);
+        spectrum->SetSource("#5");
+        spectrum->SetUnit("mm/s");
+        spectrum->SetDutycycle(0.01);
+        spectrum->SetPoints(128);
+        context.Elements.BuildDependencies(context.Terminal);
+        spectrum->StreamStart();
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 2000) {
+            const double t = static_cast<double>(clock.elapsed()) / 1000.0;
+            const double value = 2.0 * std::sin(2.0 * std::numbers::pi * 12.5 * t) +
+                                 0.5 * std::sin(2.0 * std::numbers::pi * 31.0 * t);
+            {
+                std::lock_guard lock(context.Terminal.DecodeLock);
+                context.Terminal.Decode("#5F" + gaugix::RealToText(value) + ";");
+            }
+            QApplication::processEvents(QEventLoop::AllEvents, 1);
+            spectrum->UpdateDisplay();
+        }
+        spectrum->StreamStop();
+        settle();
+        if (!spectrum->grab().save(dir.filePath(QStringLiteral("spectrum.png"))))
+            return 1;
+    }
 
     gaugix::TFormAbout about;
     about.show();

@@ -171,11 +171,11 @@ void ToolPages::buildEditPage() {
                              {kPushButton, "+ Taster"},
                              {kLed, "+ LED"},
                              {kFileRecorder, "+ Dateischreiber"}};
-    const AddButton bottom[] = {{kNumericDisplay, "+ Digitalanzeige"},
-                                {kMultiTimeChart, "+ Mehrfachzeitdia"},
-                                {kStringSend, "+ Zeichenausgabe"},
-                                {kSwitchBar, "+ Schalter"},
-                                {kPicture, "+ Bildanzeige"}};
+    const AddButton bottom[] = {
+        {kNumericDisplay, "+ Digitalanzeige"}, {kMultiTimeChart, "+ Mehrfachzeitdia"},
+        {kStringSend, "+ Zeichenausgabe"},     {kSwitchBar, "+ Schalter"},
+        {kPicture, "+ Bildanzeige"},           {kSpectrum, "+ Spektrum"},
+    };
     int column = 0;
     for (const AddButton& b : top)
         AddButtons[b.Kind - 1] = addButton(p, QString::fromUtf8(b.Caption),
