@@ -52,6 +52,8 @@ TChartElement::~TChartElement() {
     StopSampling();
     delete m_gestures; // its filter and readout read this chart
     m_gestures = nullptr;
+    delete m_exportMenu; // so does its filter, which the viewport still feeds
+    m_exportMenu = nullptr;
 }
 
 void TChartElement::UpdateDisplay() {
