@@ -54,6 +54,14 @@ QString recorderSection() {
                           "ordinal true\r\ntimestamp false\r\ncsvfile false\r\n");
 }
 
+// A UDP port on gaugixPort that sends to devicePort, both on 127.0.0.1.
+QString udpSection(quint16 gaugixPort, quint16 devicePort) {
+    return QStringLiteral("GXUDPPORT\r\nip \"127.0.0.1\"\r\nport \"%1\"\r\n"
+                          "clientIp \"127.0.0.1\"\r\nclientPort \"%2\"\r\n")
+        .arg(gaugixPort)
+        .arg(devicePort);
+}
+
 QString tcpSection(quint16 port, bool reconnect = false) {
     return QStringLiteral("GXTCPPORT\r\nhost \"127.0.0.1\"\r\nport \"%1\"\r\n%2")
         .arg(port)
@@ -120,12 +128,7 @@ protected:
 TEST_F(HeadlessTest, RecordsASineOverUdpAndLeavesAWholeFileOnSigterm) {
     const quint16 gaugixPort = freePort(false);
     const quint16 devicePort = freePort(false);
-    const QString project =
-        writeProject(QStringLiteral("GXUDPPORT\r\nip \"127.0.0.1\"\r\nport \"%1\"\r\n"
-                                    "clientIp \"127.0.0.1\"\r\nclientPort \"%2\"\r\n")
-                         .arg(gaugixPort)
-                         .arg(devicePort) +
-                     recorderSection());
+    const QString project = writeProject(udpSection(gaugixPort, devicePort) + recorderSection());
     QProcess gaugix;
     start(gaugix, {QStringLiteral("--headless"), project});
     ASSERT_TRUE(waitUntil([&] {
@@ -169,12 +172,7 @@ TEST_F(HeadlessTest, RecordsASineOverUdpAndLeavesAWholeFileOnSigterm) {
 TEST_F(HeadlessTest, ARestartAfterSigkillKeepsWhatWasRecorded) {
     const quint16 gaugixPort = freePort(false);
     const quint16 devicePort = freePort(false);
-    const QString project =
-        writeProject(QStringLiteral("GXUDPPORT\r\nip \"127.0.0.1\"\r\nport \"%1\"\r\n"
-                                    "clientIp \"127.0.0.1\"\r\nclientPort \"%2\"\r\n")
-                         .arg(gaugixPort)
-                         .arg(devicePort) +
-                     recorderSection());
+    const QString project = writeProject(udpSection(gaugixPort, devicePort) + recorderSection());
     startDevice({"--udp", QStringLiteral("%1:127.0.0.1:%2").arg(devicePort).arg(gaugixPort),
                  "--sine", "5:100:1", "--rate", "200"});
     QString firstRun;
