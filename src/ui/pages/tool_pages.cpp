@@ -172,9 +172,13 @@ void ToolPages::buildEditPage() {
                              {kLed, "+ LED"},
                              {kFileRecorder, "+ Dateischreiber"}};
     const AddButton bottom[] = {
-        {kNumericDisplay, "+ Digitalanzeige"}, {kMultiTimeChart, "+ Mehrfachzeitdia"},
-        {kStringSend, "+ Zeichenausgabe"},     {kSwitchBar, "+ Schalter"},
-        {kPicture, "+ Bildanzeige"},           {kSpectrum, "+ Spektrum"},
+        {kNumericDisplay, "+ Digitalanzeige"},
+        {kMultiTimeChart, "+ Mehrfachzeitdia"},
+        {kStringSend, "+ Zeichenausgabe"},
+        {kSwitchBar, "+ Schalter"},
+        {kPicture, "+ Bildanzeige"},
+        {kSpectrum, "+ Spektrum"},
+        {kTableRecorder, "+ Tabellenschreiber"},
     };
     int column = 0;
     for (const AddButton& b : top)
