@@ -132,6 +132,29 @@ TEST_F(TableRecorderFileTest, ALineOnEveryValueCarriesTheOtherColumnsCurrentValu
                                         "3;0,81;2026-12-18T10:35:02,810;12,4;20;"}));
 }
 
+// One command that feeds two columns (two expressions of one channel) makes one
+// line, written once the next command's line comes or a display tick has passed.
+TEST_F(TableRecorderFileTest, TheLinesOfOneCommandBecomeOne) {
+    table.Format = {false, true, false, false};
+    table.SetLineOnEveryValue(true);
+    ASSERT_TRUE(table.Open(path, "x"));
+    table.SetColumnValue(0, 1, 7);
+    table.SetColumnValue(1, 2, 7);
+    table.SetColumnValue(0, 3, 8);
+    table.WriteOut();
+    EXPECT_EQ(readLines(path).size(), 3u) << "the last command may still be under way";
+    table.SetColumnValue(1, 4, 8);
+    table.WriteOut();
+    table.WriteOut(); // a tick without anything new: the command is done
+    EXPECT_EQ(readLines(path).size(), 4u);
+    table.SetColumnValue(1, 5, 9);
+    table.SetColumnValue(1, 6, 0); // no command: a line of its own
+    table.SetColumnValue(0, 7, 10);
+    table.Close();
+    EXPECT_EQ(readLines(path), (std::vector<std::string>{"Nr Druck Temp", "--- x ---", "1 1 2",
+                                                         "2 3 4", "3 3 5", "4 3 6", "5 7 6"}));
+}
+
 // Sampled: values only set the columns; each sample writes them all once.
 TEST_F(TableRecorderFileTest, SampledLinesTakeTheCurrentValuesOnlyWhenSampled) {
     table.Format = {false, true, false, false};

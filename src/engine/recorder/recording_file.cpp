@@ -206,7 +206,10 @@ bool RecordingFile::openPlainFile(const std::string& path, bool append) {
 void RecordingFile::Close() {
     if (m_fd < 0)
         return;
-    WriteOut();
+    DrainWaiting();
+    FinishWaiting();
+    appendLost();
+    writePending();
     m_elapsedMs = Now() - m_startMs;
     ::close(m_fd); // a failure while closing is ignored
     m_fd = -1;

@@ -88,6 +88,8 @@ protected:
     virtual void AppendFirstLines() {}
     // Lines after the "---" line of every connect.
     virtual void AppendConnectLines() {}
+    // At the end of a connection, after the last DrainWaiting: lines held back.
+    virtual void FinishWaiting() {}
 
     // Starts the line of a sample stored at `timeMs`: marks lines lost before it and
     // counts it. False for a sample older than the connect (it belongs to no recording);

@@ -148,19 +148,51 @@ void TableRecorderFile::AppendConnectLines() {
     AppendLine(m_headerWritten);
 }
 
+void TableRecorderFile::DiscardWaiting() {
+    m_buffer.Discard();
+    m_hasHeld = false;
+}
+
 void TableRecorderFile::DrainWaiting() {
+    // A line held over from the last tick and not followed by another of its
+    // command is complete.
+    bool heldThisTick = false;
     m_buffer.Drain(
-        [this](const TableLine* first, int count) {
+        [this, &heldThisTick](const TableLine* first, int count) {
             for (const TableLine* line = first; line != first + count; ++line) {
-                if (!BeginLine(line->TimeMs))
+                if (m_hasHeld && line->Command != m_held.Command)
+                    writeHeld();
+                if (line->Command == 0) {
+                    writeLine(*line);
                     continue;
-                appendFormatted(Pending(), Format, LineNumber(), RecordingMs(line->TimeMs),
-                                m_wallAtConnect + (line->TimeMs - ConnectMs()), line->Values,
-                                line->Count, m_shownSecond, m_secondText);
-                EndLine();
+                }
+                m_held = *line; // a line of the same command replaces it
+                m_hasHeld = true;
+                heldThisTick = true;
             }
         },
-        [this](int64_t lost) { CountLost(lost); });
+        [this](int64_t lost) {
+            writeHeld();
+            CountLost(lost);
+        });
+    if (!heldThisTick)
+        writeHeld();
+}
+
+void TableRecorderFile::writeHeld() {
+    if (!m_hasHeld)
+        return;
+    m_hasHeld = false;
+    writeLine(m_held);
+}
+
+void TableRecorderFile::writeLine(const TableLine& line) {
+    if (!BeginLine(line.TimeMs))
+        return;
+    appendFormatted(Pending(), Format, LineNumber(), RecordingMs(line.TimeMs),
+                    m_wallAtConnect + (line.TimeMs - ConnectMs()), line.Values, line.Count,
+                    m_shownSecond, m_secondText);
+    EndLine();
 }
 
 } // namespace gaugix

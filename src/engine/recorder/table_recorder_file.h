@@ -5,7 +5,9 @@
 //
 // The producer (a receive thread under the DecodeLock, or the sampling thread)
 // keeps each column's current value and stores whole lines of them; a line is
-// handed over whole or counted as lost, never torn.
+// handed over whole or counted as lost, never torn. When one command feeds several
+// columns (two expressions of one channel), it stores a line per column; only the
+// last of them, which carries every value of that command, is written.
 #pragma once
 
 #include "recorder/recording_file.h"
@@ -30,8 +32,9 @@ struct TableFormat {
 };
 
 struct TableLine {
-    int64_t TimeMs = 0; // the recorder clock when the line was stored
-    int32_t Count = 0;  // columns
+    int64_t TimeMs = 0;   // the recorder clock when the line was stored
+    uint64_t Command = 0; // lines of one command become one; 0: a line of its own
+    int32_t Count = 0;    // columns
     double Values[kMaxTableColumns];
 };
 
@@ -55,22 +58,24 @@ public:
     bool LineOnEveryValue() const { return m_everyValue.load(std::memory_order_relaxed); }
 
     // Producer side: no allocation (but a burst's new chunk), no file access.
-    void SetColumnValue(int column, double value) {
+    // `command` tells the lines of one command apart from the next (0: never joined).
+    void SetColumnValue(int column, double value, uint64_t command = 0) {
         if (column < 0 || column >= kMaxTableColumns)
             return;
         m_current[column].store(value, std::memory_order_relaxed);
         if (m_everyValue.load(std::memory_order_relaxed))
-            StoreLine();
+            StoreLine(command);
     }
     double ColumnValue(int column) const {
         return m_current[column].load(std::memory_order_relaxed);
     }
     // One line of every column's current value.
-    void StoreLine() {
+    void StoreLine(uint64_t command = 0) {
         const int64_t time = Now();
         const int count = ColumnCount();
         m_buffer.StoreWith([&](TableLine& line) {
             line.TimeMs = time;
+            line.Command = command;
             line.Count = count;
             for (int column = 0; column < count; ++column)
                 line.Values[column] = m_current[column].load(std::memory_order_relaxed);
@@ -87,8 +92,11 @@ public:
     TableFormat Format;
 
 private:
-    void DiscardWaiting() override { m_buffer.Discard(); }
+    void DiscardWaiting() override;
     void DrainWaiting() override;
+    void FinishWaiting() override { writeHeld(); }
+    void writeLine(const TableLine& line);
+    void writeHeld();
     void AppendFirstLines() override;
     void AppendConnectLines() override;
 
@@ -98,6 +106,10 @@ private:
     std::atomic<bool> m_everyValue{false};
     std::array<std::atomic<double>, kMaxTableColumns> m_current{};
     ChunkQueue<TableLine> m_buffer;
+    // The last line of a command, held until a line of another command follows or
+    // a display tick passes (the command is then surely done).
+    TableLine m_held;
+    bool m_hasHeld = false;
     std::string m_headerWritten; // the header the file has last
     int64_t m_wallAtConnect = 0;
     // The date and time text up to the seconds, made once per second.

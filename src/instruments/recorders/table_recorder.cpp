@@ -110,7 +110,11 @@ void TGXTableRec::CollectInputs(std::vector<ElementInput*>& inputs) {
 
 void TGXTableRec::SetValue(double value) {
     TGXElement::SetValue(value);
-    m_file.SetColumnValue(0, value);
+    m_file.SetColumnValue(0, value, command());
+}
+
+uint64_t TGXTableRec::command() const {
+    return Context().Terminal != nullptr ? Context().Terminal->NumberCommands : 0;
 }
 
 void TGXTableRec::ResetValue() {

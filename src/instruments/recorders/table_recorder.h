@@ -85,7 +85,7 @@ private:
     // Hands a column's numbers to the file; texts are no column values.
     struct ColumnSink : ValueSink {
         void SetValue(double value) override {
-            Owner->m_file.SetColumnValue(Column, value);
+            Owner->m_file.SetColumnValue(Column, value, Owner->command());
             Owner->NeedsRedraw.store(true, std::memory_order_relaxed);
         }
         void SetText(std::string_view) override {}
@@ -96,6 +96,8 @@ private:
         ElementInput Input;
         ColumnSink Sink;
     };
+    // The decoder's count of the command being decoded (receive thread, DecodeLock).
+    uint64_t command() const;
     ElementInput& inputOf(int column);
     const ElementInput& inputOf(int column) const;
     void columnsChanged();
