@@ -7,6 +7,7 @@
 #include "elements/frame_shape.h"
 #include "instruments/recorders/table_recorder.h"
 #include "properties/ee_line_list_entry.h"
+#include "properties/ee_listing.h"
 
 #include <QLabel>
 #include <QLineEdit>
