@@ -8,19 +8,18 @@
 #include "recorder/table_recorder_file.h"
 #include "text/number_text.h"
 
+#include "recorder_rate.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 using namespace gaugix;
-using Clock = std::chrono::steady_clock;
 constexpr int kColumns = 8;
 
 std::string benchFile() {
@@ -59,26 +58,8 @@ void TableRecorderKeepsRate(benchmark::State& state) {
             state.SkipWithError("cannot open the file");
             return;
         }
-        std::atomic<bool> done{false};
-        std::thread receiver([&] {
-            const auto start = Clock::now();
-            int64_t n = 0;
-            for (auto now = start; now - start < duration; now = Clock::now()) {
-                const auto due =
-                    static_cast<int64_t>(rate * std::chrono::duration<double>(now - start).count());
-                for (; n < due; ++n)
-                    storeLine(table, n);
-            }
-            stored = n;
-            done = true;
-        });
-        auto tick = Clock::now();
-        while (!done.load()) {
-            tick += std::chrono::milliseconds(400);
-            std::this_thread::sleep_until(tick);
-            table.WriteOut();
-        }
-        receiver.join();
+        stored = bench::DriveAtRate(
+            rate, duration, [&](int64_t n) { storeLine(table, n); }, [&] { table.WriteOut(); });
         table.Close();
         lost = table.LostValues();
     }

@@ -48,6 +48,7 @@ TEST_F(TableRecorderWindowTest, AddButtonCopyPasteAndUndo) {
     ASSERT_NE(pasted, nullptr);
     EXPECT_EQ(pasted->GetColumnsText(), "Druck = #5\nTemp = #6/10\nFeuchte = #7");
     EXPECT_TRUE(pasted->GetSampled());
+    form->Undo->Checkpoint();
 
     // Undo of a change of the columns reads the section back into the same recorder.
     pasted->SetColumnsText("nur = #9");

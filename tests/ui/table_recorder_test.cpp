@@ -2,7 +2,7 @@
 // a project without one saving as before, the columns typed in the property panel,
 // and recordings made through the real decoder, display tick and connect steps, on
 // every value and at the sampling period.
-#include "instrument_fixture.h"
+#include "recorder_fixture.h"
 
 #include "elements/frame_shape.h"
 #include "instruments/recorders/table_recorder.h"
@@ -14,43 +14,16 @@
 #include <QPlainTextEdit>
 
 #include <filesystem>
-#include <fstream>
-#include <mutex>
 #include <thread>
-#include <unistd.h>
 
 namespace gaugix::testing {
 namespace {
 
-std::vector<std::string> readLines(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-class TableRecorderTest : public InstrumentFixture {
+class TableRecorderTest : public RecorderFixture {
 protected:
     void SetUp() override {
-        InstrumentFixture::SetUp();
-        dir = (std::filesystem::temp_directory_path() /
-               ("gaugix-tablerec-" + std::to_string(::getpid())))
-                  .string() +
-              "/";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        projectDir = dir;
-        context.ProjectDir = &projectDir;
+        RecorderFixture::SetUp();
         recorder = TGXTableRec::CreateOnCanvas(context);
-    }
-    void TearDown() override {
-        InstrumentFixture::TearDown();
-        std::filesystem::remove_all(dir);
-    }
-    void receive(const char* command) {
-        std::lock_guard lock(terminal.DecodeLock);
-        terminal.Decode(command);
     }
     // The data lines of the recording, without header and "---" lines.
     std::vector<std::string> dataLines(const std::string& name) {
@@ -61,8 +34,6 @@ protected:
         return data;
     }
 
-    std::string dir;
-    std::string projectDir;
     TGXTableRec* recorder = nullptr;
 };
 
