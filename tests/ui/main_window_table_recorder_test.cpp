@@ -1,14 +1,17 @@
 // The table recorder in the whole program: its add button, copy and paste through the
-// clipboard and undo, all through the kind's file set, and its rows in the channel
-// table.
+// clipboard and undo, all through the kind's file set, and its columns' rows in the
+// channel table.
 #include "main_window_fixture.h"
 
 #include "elements/edit_panel.h"
 #include "instruments/recorders/table_recorder.h"
+#include "ui/pages/channel_table.h"
 #include "ui/pages/tool_pages.h"
 #include "ui/project/undo_history.h"
 
+#include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 namespace gaugix::testing {
 namespace {
@@ -61,6 +64,31 @@ TEST_F(TableRecorderWindowTest, AddButtonCopyPasteAndUndo) {
     while (form->Undo->Stack().canUndo())
         form->Undo->Undo();
     EXPECT_EQ(tables(), 0);
+}
+
+// Every column's channel has its row in the channel table, and the row leads back to
+// the recorder.
+TEST_F(TableRecorderWindowTest, ColumnsHaveTheirRowsInTheChannelTable) {
+    form->Tools->AddButtons[kTableRecorder - 1]->click();
+    auto* table = dynamic_cast<TGXTableRec*>(Elements().back());
+    ASSERT_NE(table, nullptr);
+    table->SetColumnsText("Druck = #41\nTemp = #42/10\nFeuchte = #43");
+    QTest::mouseClick(form->Tools->Button6, Qt::LeftButton);
+    std::vector<int> channels;
+    TChannelSet* last = nullptr;
+    for (TChannelSet* row : form->ChannelTable->InRows.Rows) {
+        if (row->Channel > 40) {
+            channels.push_back(row->Channel);
+            last = row;
+        }
+    }
+    EXPECT_EQ(channels, (std::vector<int>{41, 42, 43}));
+    ASSERT_NE(last, nullptr);
+    form->EditPanel->UnmarkAll();
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
+                      last->Label->mapTo(form.get(), QPoint(5, 5)));
+    ASSERT_EQ(form->EditPanel->Marked().size(), 1u);
+    EXPECT_EQ(form->EditPanel->Marked().front()->Element(), table);
 }
 
 } // namespace

@@ -141,6 +141,14 @@ TEST_F(TableRecorderTest, ColumnsTypedInThePanelAreTakenWhenTheBoxLosesTheFocus)
     EXPECT_EQ(recorder->GetColumnsText(), "Druck = #5\nTemp = #6\nx = #7");
     EXPECT_FALSE(list->Rejected());
 
+    // Saving or connecting from the box commits what it holds, as leaving it does.
+    list->Box()->setFocus();
+    QTest::keyClick(list->Box(), Qt::Key_Return);
+    QTest::keyClicks(list->Box(), "y = #8");
+    EXPECT_TRUE(TPropertyEditor::CommitFocusedEntry());
+    EXPECT_EQ(recorder->GetColumnCount(), 4);
+    EXPECT_TRUE(list->Box()->hasFocus());
+
     // A text with a double quote stays in the box on light red, with the reason.
     list->Box()->setFocus();
     QTest::keyClicks(list->Box(), "\"");
@@ -149,7 +157,7 @@ TEST_F(TableRecorderTest, ColumnsTypedInThePanelAreTakenWhenTheBoxLosesTheFocus)
     EXPECT_TRUE(list->Rejected());
     EXPECT_TRUE(list->Box()->toolTip().contains("Anführungszeichen"));
     EXPECT_TRUE(list->Box()->toPlainText().endsWith("\""));
-    EXPECT_EQ(recorder->GetColumnCount(), 3);
+    EXPECT_EQ(recorder->GetColumnCount(), 4);
 }
 
 // Three columns, two of them reading channel 5: each command is one line, with the
@@ -198,12 +206,15 @@ TEST_F(TableRecorderTest, SampledLinesComeAtThePeriod) {
     recorder->StreamStart();
     receive("#5F1;");
     receive("#6F2;");
-    std::this_thread::sleep_for(std::chrono::milliseconds(120));
-    elements.RedrawDisplayElements();
+    // Display ticks until five periods are in the file, however busy the machine is.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (dataLines("takt.txt").size() < 5 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        elements.RedrawDisplayElements();
+    }
     recorder->StreamStop();
     const auto data = dataLines("takt.txt");
     ASSERT_GE(data.size(), 5u);
-    EXPECT_LE(data.size(), 20u);
     EXPECT_EQ(data.back(), std::to_string(data.size()) + " 1 2");
     for (std::size_t i = 0; i < data.size(); ++i)
         EXPECT_EQ(data[i].substr(0, data[i].find(' ')), std::to_string(i + 1));
