@@ -12,6 +12,7 @@
 #include "instruments/inputs/switch_bar.h"
 #include "instruments/pictures/picture_display.h"
 #include "instruments/recorders/file_recorder.h"
+#include "instruments/recorders/table_recorder.h"
 
 #include "project/file_load.h"
 
@@ -32,6 +33,7 @@ void RegisterInstrumentFileSets(TFileLoad& fileLoad, ElementContext& context) {
     TGXPicture::RegisterFileSet(fileLoad, context);
     TGXSwitch::RegisterFileSet(fileLoad, context);
     TGXSpectrum::RegisterFileSet(fileLoad, context);
+    TGXTableRec::RegisterFileSet(fileLoad, context);
     for (std::size_t i = firstSet; i < fileLoad.Sets().size(); ++i)
         fileLoad.Sets()[i]->Limited = true;
     fileLoad.SectionLimit = kMaxInstruments;
@@ -50,6 +52,7 @@ void InitInstrumentListings() {
     TGXPicture::EEInit();
     TGXSwitch::EEInit();
     TGXSpectrum::EEInit();
+    TGXTableRec::EEInit();
 }
 
 TGXElement* CreateInstrument(int kind, ElementContext& context) {
@@ -78,6 +81,8 @@ TGXElement* CreateInstrument(int kind, ElementContext& context) {
         return TGXSwitch::CreateOnCanvas(context);
     case kSpectrum:
         return TGXSpectrum::CreateOnCanvas(context);
+    case kTableRecorder:
+        return TGXTableRec::CreateOnCanvas(context);
     default:
         return nullptr;
     }

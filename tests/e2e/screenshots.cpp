@@ -2,13 +2,16 @@
 // start-up, shows each of the five pages in turn and saves the window as
 // DIR/main_<page>.png, then the edit page with marked instruments, the interface
 // page with a serial and a UDP port, the channel table, a time chart's right-click
-// menu, a spectrum of two sines, plus the About window. For the README; not a test.
+// menu, a spectrum of two sines, a table recorder's columns, plus the About window.
+// For the README; not a test.
 #include "elements/edit_panel.h"
 #include "elements/fonts.h"
 #include "elements/gx_element.h"
 #include "instruments/charts/chart_element.h"
 #include "instruments/charts/chart_export_menu.h"
 #include "instruments/charts/spectrum_chart.h"
+#include "instruments/recorders/table_recorder.h"
+#include "properties/property_editor.h"
 #include "text/number_text.h"
 #include "udp/udp_port.h"
 #include "ui/app_context.h"
@@ -189,6 +192,24 @@ int main(int argc, char* argv[]) {
         if (!spectrum->grab().save(dir.filePath(QStringLiteral("spectrum.png"))))
             return 1;
     }
+
+    // A table recorder with three columns, marked on the edit page with its
+    // properties shown.
+    window.TabBar->SetActive(1);
+    window.EditPanel->UnmarkAll();
+    window.AddInstrumentClick(gaugix::kTableRecorder);
+    if (auto* table = dynamic_cast<gaugix::TGXTableRec*>(elements.back())) {
+        table->SetLeftChecked(40);
+        table->SetTopChecked(330);
+        table->SetWidthChecked(180);
+        table->SetColumnsText("Druck = #5\nTemperatur = #6/10\nFeuchte = #7");
+        table->SetFileName("messung.csv");
+        table->SetDateTime(true);
+        gaugix::TPropertyEditor::ShowElement(table);
+    }
+    settle();
+    if (!window.grab().save(dir.filePath(QStringLiteral("table_recorder.png"))))
+        return 1;
 
     gaugix::TFormAbout about;
     about.show();

@@ -67,6 +67,9 @@ public:
     ChannelArray ChannelTable;
     std::atomic<bool> Connected{false};
     gaugix::DecodeLock DecodeLock;
+    // Counts the number commands decoded, so a listener with several inputs can tell
+    // which of its values came from the same command. Used only under DecodeLock.
+    uint64_t NumberCommands = 0;
 
     // The expression engine's working state, used only under DecodeLock.
     TLexer Lexer;

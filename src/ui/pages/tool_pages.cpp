@@ -222,9 +222,13 @@ void ToolPages::buildEditPage() {
                              {kLed, "+ LED"},
                              {kFileRecorder, "+ Dateischreiber"}};
     const AddButton bottom[] = {
-        {kNumericDisplay, "+ Digitalanzeige"}, {kMultiTimeChart, "+ Mehrfachzeitdia"},
-        {kStringSend, "+ Zeichenausgabe"},     {kSwitchBar, "+ Schalter"},
-        {kPicture, "+ Bildanzeige"},           {kSpectrum, "+ Spektrum"},
+        {kNumericDisplay, "+ Digitalanzeige"},
+        {kMultiTimeChart, "+ Mehrfachzeitdia"},
+        {kStringSend, "+ Zeichenausgabe"},
+        {kSwitchBar, "+ Schalter"},
+        {kPicture, "+ Bildanzeige"},
+        {kSpectrum, "+ Spektrum"},
+        {kTableRecorder, "+ Tabellenschreiber"},
     };
     std::vector<std::array<QPushButton*, 2>> columns;
     auto place = [&](const auto& row, std::size_t line) {
