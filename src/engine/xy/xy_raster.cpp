@@ -1,0 +1,245 @@
+#include "xy/xy_raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace gaugix {
+
+namespace {
+constexpr int64_t kUncovered = -1;
+constexpr double kFarPixels = 1e9;
+
+// Liang-Barsky: cuts the segment to the box; false when nothing of it is inside.
+bool clipToBox(double& x0, double& y0, double& x1, double& y1, double right, double bottom) {
+    constexpr double kLeft = -0.5;
+    constexpr double kTop = -0.5;
+    const double dx = x1 - x0;
+    const double dy = y1 - y0;
+    double enter = 0.0;
+    double leave = 1.0;
+    auto edge = [&](double p, double q) {
+        if (p == 0)
+            return q >= 0;
+        const double r = q / p;
+        if (p < 0) {
+            if (r > leave)
+                return false;
+            enter = std::max(enter, r);
+        } else {
+            if (r < enter)
+                return false;
+            leave = std::min(leave, r);
+        }
+        return true;
+    };
+    if (!edge(-dx, x0 - kLeft) || !edge(dx, right - x0) || !edge(-dy, y0 - kTop) ||
+        !edge(dy, bottom - y0))
+        return false;
+    x1 = x0 + leave * dx;
+    y1 = y0 + leave * dy;
+    x0 += enter * dx;
+    y0 += enter * dy;
+    return true;
+}
+
+int pixelOf(double coordinate, int size) {
+    return std::clamp(static_cast<int>(std::lround(coordinate)), 0, size - 1);
+}
+
+uint32_t premultiplied(uint32_t bgr, int alpha) {
+    const uint32_t r = (bgr & 0xFF) * static_cast<uint32_t>(alpha) / 255;
+    const uint32_t g = ((bgr >> 8) & 0xFF) * static_cast<uint32_t>(alpha) / 255;
+    const uint32_t b = ((bgr >> 16) & 0xFF) * static_cast<uint32_t>(alpha) / 255;
+    return (static_cast<uint32_t>(alpha) << 24) | (r << 16) | (g << 8) | b;
+}
+
+// `over` (premultiplied) laid over `under`.
+uint32_t blend(uint32_t over, uint32_t under) {
+    const uint32_t keep = 255 - (over >> 24);
+    if (keep == 0)
+        return over;
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const uint32_t channel = ((under >> shift) & 0xFF) * keep / 255 + ((over >> shift) & 0xFF);
+        out |= std::min<uint32_t>(channel, 255) << shift;
+    }
+    return out;
+}
+} // namespace
+
+void XYRaster::SetSize(int width, int height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == m_width && height == m_height)
+        return;
+    m_width = width;
+    m_height = height;
+    for (std::vector<int64_t>& grid : m_grids) {
+        grid.clear();
+        grid.shrink_to_fit();
+    }
+    scale();
+}
+
+void XYRaster::SetRange(const ChartRange& range) {
+    if (range == m_range)
+        return;
+    m_range = range;
+    scale();
+}
+
+void XYRaster::scale() {
+    const double xSpan = m_range.XMax - m_range.XMin;
+    const double ySpan = m_range.YMax - m_range.YMin;
+    m_xScale = xSpan > 0 ? std::max(m_width - 1, 0) / xSpan : 0;
+    m_yScale = ySpan > 0 ? std::max(m_height - 1, 0) / ySpan : 0;
+    if (!std::isfinite(m_xScale) || !std::isfinite(m_yScale))
+        m_xScale = m_yScale = 0;
+    m_valid = false;
+}
+
+void XYRaster::SetDrawing(XYDrawing drawing) {
+    if (drawing == m_drawing)
+        return;
+    m_drawing = drawing;
+    m_valid = false;
+}
+
+void XYRaster::SetCurves(const Curves& curves) {
+    for (int curve = 0; curve < XYTrail::kMaxCurves; ++curve)
+        if (curves[curve].Shown != m_curves[curve].Shown)
+            m_valid = false;
+    m_curves = curves; // a colour alone changes only the composition
+}
+
+void XYRaster::clearGrids() {
+    const std::size_t pixels = static_cast<std::size_t>(m_width) * m_height;
+    for (int curve = 0; curve < XYTrail::kMaxCurves; ++curve) {
+        std::vector<int64_t>& grid = m_grids[curve];
+        if (!m_curves[curve].Shown) {
+            grid.clear();
+            continue;
+        }
+        grid.assign(pixels, kUncovered);
+    }
+}
+
+void XYRaster::Update(const XYTrail& trail) {
+    const std::size_t first = trail.First();
+    const std::size_t size = trail.Size();
+    bool joined = true;
+    if (!m_valid || m_next < first || m_next > size) {
+        clearGrids();
+        m_valid = true;
+        m_next = first;
+        joined = false; // the line into the trail's first point lies outside it
+    }
+    if (m_width == 0 || m_height == 0 || m_xScale == 0 || m_yScale == 0) {
+        m_next = size;
+        return;
+    }
+    for (int curve = 0; curve < XYTrail::kMaxCurves; ++curve) {
+        if (!m_curves[curve].Shown)
+            continue;
+        for (std::size_t i = m_next; i < size; ++i)
+            drawSample(trail, curve, i, joined || i > m_next);
+    }
+    m_next = size;
+}
+
+void XYRaster::drawSample(const XYTrail& trail, int curve, std::size_t i, bool joined) {
+    const double x = columnOf(trail.X(curve, i));
+    const double y = rowOf(trail.Y(curve, i));
+    if (m_drawing != XYDrawing::Dots && joined && i > 0) {
+        // The line belongs to its older point: it leaves the trail with it.
+        drawLine(curve, static_cast<int64_t>(i - 1), columnOf(trail.X(curve, i - 1)),
+                 rowOf(trail.Y(curve, i - 1)), x, y);
+    }
+    if (m_drawing != XYDrawing::Line)
+        drawDot(curve, static_cast<int64_t>(i), x, y);
+}
+
+void XYRaster::drawLine(int curve, int64_t sample, double x0, double y0, double x1, double y1) {
+    // A value that is no number breaks the line there.
+    if (std::isnan(x0) || std::isnan(y0) || std::isnan(x1) || std::isnan(y1))
+        return;
+    // Far beyond the plot a point only gives its line's direction; held within a
+    // billion pixels, the arithmetic of the cut never overflows.
+    for (double* coordinate : {&x0, &y0, &x1, &y1})
+        *coordinate = std::clamp(*coordinate, -kFarPixels, kFarPixels);
+    if (!clipToBox(x0, y0, x1, y1, m_width - 0.5, m_height - 0.5))
+        return;
+    int cx = pixelOf(x0, m_width);
+    int cy = pixelOf(y0, m_height);
+    const int ex = pixelOf(x1, m_width);
+    const int ey = pixelOf(y1, m_height);
+    const int dx = std::abs(ex - cx);
+    const int dy = -std::abs(ey - cy);
+    const int sx = cx < ex ? 1 : -1;
+    const int sy = cy < ey ? 1 : -1;
+    int error = dx + dy;
+    int64_t* grid = m_grids[curve].data();
+    for (;;) {
+        grid[static_cast<std::size_t>(cy) * m_width + cx] = sample;
+        if (cx == ex && cy == ey)
+            break;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            cx += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            cy += sy;
+        }
+    }
+}
+
+void XYRaster::drawDot(int curve, int64_t sample, double x, double y) {
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return;
+    const double reach = kDotRadius + 0.5;
+    if (x < -reach || y < -reach || x >= m_width - 0.5 + reach || y >= m_height - 0.5 + reach)
+        return;
+    const int cx = static_cast<int>(std::lround(x));
+    const int cy = static_cast<int>(std::lround(y));
+    int64_t* grid = m_grids[curve].data();
+    for (int row = std::max(cy - kDotRadius, 0); row <= std::min(cy + kDotRadius, m_height - 1);
+         ++row)
+        for (int column = std::max(cx - kDotRadius, 0);
+             column <= std::min(cx + kDotRadius, m_width - 1); ++column)
+            grid[static_cast<std::size_t>(row) * m_width + column] = sample;
+}
+
+void XYRaster::Compose(const XYTrail& trail, bool fade, uint32_t* pixels) const {
+    const std::size_t count = static_cast<std::size_t>(m_width) * m_height;
+    std::fill(pixels, pixels + count, 0u);
+    if (!m_valid || trail.Size() == 0)
+        return;
+    const auto first = static_cast<int64_t>(trail.First());
+    const auto newest = static_cast<int64_t>(m_next) - 1;
+    const int64_t length = std::max<int64_t>(trail.Length() - 1, 1);
+    for (int curve = 0; curve < XYTrail::kMaxCurves; ++curve) {
+        if (!m_curves[curve].Shown || m_grids[curve].size() != count)
+            continue;
+        const int64_t* grid = m_grids[curve].data();
+        std::array<uint32_t, 256> byAlpha;
+        for (int alpha = 0; alpha < 256; ++alpha)
+            byAlpha[static_cast<std::size_t>(alpha)] = premultiplied(m_curves[curve].Color, alpha);
+        for (std::size_t p = 0; p < count; ++p) {
+            const int64_t sample = grid[p];
+            if (sample < first)
+                continue;
+            int alpha = 255;
+            if (fade) {
+                const int64_t age = std::clamp<int64_t>(newest - sample, 0, length);
+                alpha = static_cast<int>(255 - (255 - kOldestAlpha) * age / length);
+            }
+            const uint32_t color = byAlpha[static_cast<std::size_t>(alpha)];
+            pixels[p] = pixels[p] == 0 ? color : blend(color, pixels[p]);
+        }
+    }
+}
+
+} // namespace gaugix
