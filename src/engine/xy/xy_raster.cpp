@@ -129,6 +129,10 @@ void XYRaster::Update(const XYTrail& trail) {
     const std::size_t first = trail.First();
     const std::size_t size = trail.Size();
     bool joined = true;
+    // A longer trail takes back samples that were not drawn.
+    if (trail.Length() > m_length)
+        m_valid = false;
+    m_length = trail.Length();
     if (!m_valid || m_next < first || m_next > size) {
         clearGrids();
         m_valid = true;

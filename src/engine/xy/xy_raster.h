@@ -45,7 +45,7 @@ public:
     std::size_t Drawn() const { return m_next; }
 
     // Draws the samples that came since the last call, or the whole trail when it
-    // was dropped or the trail moved past what was drawn (a reset, a shorter trail).
+    // was dropped, the trail moved past what was drawn (a reset) or grew longer.
     void Update(const XYTrail& trail);
     // The curves over a transparent picture: `pixels` holds Width() x Height()
     // premultiplied ARGB values, rows top down. Later curves lie on top.
@@ -74,6 +74,7 @@ private:
     Curves m_curves{};
     bool m_valid = false;
     std::size_t m_next = 0;
+    int32_t m_length = 0; // the trail's length at the last Update
     std::array<std::vector<int64_t>, XYTrail::kMaxCurves> m_grids;
 };
 

@@ -170,7 +170,8 @@ void ToolPages::buildEditPage() {
                              {kRemoteLabel, "+ Fernanzeige"},
                              {kPushButton, "+ Taster"},
                              {kLed, "+ LED"},
-                             {kFileRecorder, "+ Dateischreiber"}};
+                             {kFileRecorder, "+ Dateischreiber"},
+                             {kXYChart, "+ XY-Diagramm"}};
     const AddButton bottom[] = {
         {kNumericDisplay, "+ Digitalanzeige"}, {kMultiTimeChart, "+ Mehrfachzeitdia"},
         {kStringSend, "+ Zeichenausgabe"},     {kSwitchBar, "+ Schalter"},
