@@ -143,25 +143,33 @@ void XYRaster::Update(const XYTrail& trail) {
         m_next = size;
         return;
     }
+    const bool lines = m_drawing != XYDrawing::Dots;
+    const bool dots = m_drawing != XYDrawing::Line;
     for (int curve = 0; curve < XYTrail::kMaxCurves; ++curve) {
         if (!m_curves[curve].Shown)
             continue;
-        for (std::size_t i = m_next; i < size; ++i)
-            drawSample(trail, curve, i, joined || i > m_next);
+        // Each point is mapped once; its line belongs to its older point, and
+        // leaves the trail with it.
+        bool joinedHere = joined && m_next > 0;
+        double lastX = 0;
+        double lastY = 0;
+        if (joinedHere) {
+            lastX = columnOf(trail.X(curve, m_next - 1));
+            lastY = rowOf(trail.Y(curve, m_next - 1));
+        }
+        for (std::size_t i = m_next; i < size; ++i) {
+            const double x = columnOf(trail.X(curve, i));
+            const double y = rowOf(trail.Y(curve, i));
+            if (lines && joinedHere)
+                drawLine(curve, static_cast<int64_t>(i - 1), lastX, lastY, x, y);
+            if (dots)
+                drawDot(curve, static_cast<int64_t>(i), x, y);
+            lastX = x;
+            lastY = y;
+            joinedHere = true;
+        }
     }
     m_next = size;
-}
-
-void XYRaster::drawSample(const XYTrail& trail, int curve, std::size_t i, bool joined) {
-    const double x = columnOf(trail.X(curve, i));
-    const double y = rowOf(trail.Y(curve, i));
-    if (m_drawing != XYDrawing::Dots && joined && i > 0) {
-        // The line belongs to its older point: it leaves the trail with it.
-        drawLine(curve, static_cast<int64_t>(i - 1), columnOf(trail.X(curve, i - 1)),
-                 rowOf(trail.Y(curve, i - 1)), x, y);
-    }
-    if (m_drawing != XYDrawing::Line)
-        drawDot(curve, static_cast<int64_t>(i), x, y);
 }
 
 void XYRaster::drawLine(int curve, int64_t sample, double x0, double y0, double x1, double y1) {
@@ -170,10 +178,16 @@ void XYRaster::drawLine(int curve, int64_t sample, double x0, double y0, double 
         return;
     // Far beyond the plot a point only gives its line's direction; held within a
     // billion pixels, the arithmetic of the cut never overflows.
-    for (double* coordinate : {&x0, &y0, &x1, &y1})
-        *coordinate = std::clamp(*coordinate, -kFarPixels, kFarPixels);
-    if (!clipToBox(x0, y0, x1, y1, m_width - 0.5, m_height - 0.5))
-        return;
+    const double right = m_width - 0.5;
+    const double bottom = m_height - 0.5;
+    const bool inside = x0 >= -0.5 && x0 < right && x1 >= -0.5 && x1 < right && y0 >= -0.5 &&
+                        y0 < bottom && y1 >= -0.5 && y1 < bottom;
+    if (!inside) { // most lines of a trail in view need no cutting
+        for (double* coordinate : {&x0, &y0, &x1, &y1})
+            *coordinate = std::clamp(*coordinate, -kFarPixels, kFarPixels);
+        if (!clipToBox(x0, y0, x1, y1, right, bottom))
+            return;
+    }
     int cx = pixelOf(x0, m_width);
     int cy = pixelOf(y0, m_height);
     const int ex = pixelOf(x1, m_width);

@@ -59,7 +59,6 @@ public:
 private:
     void scale();
     void clearGrids();
-    void drawSample(const XYTrail& trail, int curve, std::size_t i, bool joined);
     void drawLine(int curve, int64_t sample, double x0, double y0, double x1, double y1);
     void drawDot(int curve, int64_t sample, double x, double y);
     double columnOf(double x) const { return (x - m_range.XMin) * m_xScale; }
