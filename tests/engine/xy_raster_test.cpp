@@ -186,6 +186,25 @@ TEST_F(XYRasterTest, LaterCurvesLieOnTopAndHiddenOnesAreNotDrawn) {
     EXPECT_EQ(pixel(5, 2), 0u);
 }
 
+TEST_F(XYRasterTest, AResetTrailDrawsNothingAndTheNextSamplesStartAfresh) {
+    add(0, 0);
+    add(10, 10);
+    raster.Update(trail);
+    trail.Clear();
+    raster.Update(trail);
+    std::string empty;
+    for (int row = 0; row < 11; ++row)
+        empty += "...........\n";
+    EXPECT_EQ(picture(), empty);
+    // The diagonal of before does not come back with the new samples.
+    add(0, 10);
+    add(10, 10);
+    raster.Update(trail);
+    std::string topRow = empty;
+    topRow.replace(0, 11, "###########");
+    EXPECT_EQ(picture(), topRow);
+}
+
 TEST(XYRasterCircleTest, AMillionPointCircleCoversItsRingAndNothingElse) {
     XYTrail trail;
     trail.SetLength(XYTrail::kMaxLength);

@@ -128,6 +128,17 @@ void XYRaster::clearGrids() {
 void XYRaster::Update(const XYTrail& trail) {
     const std::size_t first = trail.First();
     const std::size_t size = trail.Size();
+    if (size == first) {
+        // Nothing to draw: no memory held either, so a project of many charts
+        // costs nothing until values come (and again after a reset).
+        for (std::vector<int64_t>& grid : m_grids) {
+            grid.clear();
+            grid.shrink_to_fit();
+        }
+        m_valid = false;
+        m_next = size;
+        return;
+    }
     bool joined = true;
     // A longer trail takes back samples that were not drawn.
     if (trail.Length() > m_length)

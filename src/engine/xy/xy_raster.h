@@ -46,6 +46,7 @@ public:
 
     // Draws the samples that came since the last call, or the whole trail when it
     // was dropped, the trail moved past what was drawn (a reset) or grew longer.
+    // An empty trail frees the grids.
     void Update(const XYTrail& trail);
     // The curves over a transparent picture: `pixels` holds Width() x Height()
     // premultiplied ARGB values, rows top down. Later curves lie on top.

@@ -84,6 +84,11 @@ void XYPlot::Refresh(const XYTrail& trail, const ChartRange& shown, const XYRast
     m_raster.SetDrawing(drawing);
     m_raster.SetCurves(curves);
     m_raster.Update(trail);
+    if (trail.Size() == 0) {
+        m_curves = QImage(); // held only while there is something to draw
+        update();
+        return;
+    }
     if (m_curves.size() != area.size())
         m_curves = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
     // The raster writes whole rows of 32-bit pixels, as this format holds them.
