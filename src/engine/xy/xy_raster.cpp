@@ -7,7 +7,9 @@
 namespace gaugix {
 
 namespace {
-constexpr int64_t kUncovered = -1;
+constexpr uint32_t kUncovered = 0;
+// Sample numbers a grid can tell apart before it is drawn anew from a later base.
+constexpr std::size_t kMaxMarks = 0xFFFFFFF0u;
 constexpr double kFarPixels = 1e9;
 
 // Liang-Barsky: cuts the segment to the box; false when nothing of it is inside.
@@ -75,7 +77,7 @@ void XYRaster::SetSize(int width, int height) {
         return;
     m_width = width;
     m_height = height;
-    for (std::vector<int64_t>& grid : m_grids) {
+    for (std::vector<uint32_t>& grid : m_grids) {
         grid.clear();
         grid.shrink_to_fit();
     }
@@ -116,7 +118,7 @@ void XYRaster::SetCurves(const Curves& curves) {
 void XYRaster::clearGrids() {
     const std::size_t pixels = static_cast<std::size_t>(m_width) * m_height;
     for (int curve = 0; curve < XYTrail::kMaxCurves; ++curve) {
-        std::vector<int64_t>& grid = m_grids[curve];
+        std::vector<uint32_t>& grid = m_grids[curve];
         if (!m_curves[curve].Shown) {
             grid.clear();
             continue;
@@ -131,7 +133,7 @@ void XYRaster::Update(const XYTrail& trail) {
     if (size == first) {
         // Nothing to draw: no memory held either, so a project of many charts
         // costs nothing until values come (and again after a reset).
-        for (std::vector<int64_t>& grid : m_grids) {
+        for (std::vector<uint32_t>& grid : m_grids) {
             grid.clear();
             grid.shrink_to_fit();
         }
@@ -144,10 +146,11 @@ void XYRaster::Update(const XYTrail& trail) {
     if (trail.Length() > m_length)
         m_valid = false;
     m_length = trail.Length();
-    if (!m_valid || m_next < first || m_next > size) {
+    if (!m_valid || m_next < first || m_next > size || size - m_base >= kMaxMarks) {
         clearGrids();
         m_valid = true;
         m_next = first;
+        m_base = first;
         joined = false; // the line into the trail's first point lies outside it
     }
     if (m_width == 0 || m_height == 0 || m_xScale == 0 || m_yScale == 0) {
@@ -171,10 +174,10 @@ void XYRaster::Update(const XYTrail& trail) {
         for (std::size_t i = m_next; i < size; ++i) {
             const double x = columnOf(trail.X(curve, i));
             const double y = rowOf(trail.Y(curve, i));
-            if (lines && joinedHere)
-                drawLine(curve, static_cast<int64_t>(i - 1), lastX, lastY, x, y);
+            if (lines && joinedHere && i - 1 >= m_base)
+                drawLine(curve, markOf(i - 1), lastX, lastY, x, y);
             if (dots)
-                drawDot(curve, static_cast<int64_t>(i), x, y);
+                drawDot(curve, markOf(i), x, y);
             lastX = x;
             lastY = y;
             joinedHere = true;
@@ -183,7 +186,7 @@ void XYRaster::Update(const XYTrail& trail) {
     m_next = size;
 }
 
-void XYRaster::drawLine(int curve, int64_t sample, double x0, double y0, double x1, double y1) {
+void XYRaster::drawLine(int curve, uint32_t mark, double x0, double y0, double x1, double y1) {
     // A value that is no number breaks the line there.
     if (std::isnan(x0) || std::isnan(y0) || std::isnan(x1) || std::isnan(y1))
         return;
@@ -199,8 +202,8 @@ void XYRaster::drawLine(int curve, int64_t sample, double x0, double y0, double 
         if (!clipToBox(x0, y0, x1, y1, right, bottom))
             return;
     }
-    int cx = pixelOf(x0, m_width);
-    int cy = pixelOf(y0, m_height);
+    const int cx = pixelOf(x0, m_width);
+    const int cy = pixelOf(y0, m_height);
     const int ex = pixelOf(x1, m_width);
     const int ey = pixelOf(y1, m_height);
     const int dx = std::abs(ex - cx);
@@ -208,24 +211,26 @@ void XYRaster::drawLine(int curve, int64_t sample, double x0, double y0, double 
     const int sx = cx < ex ? 1 : -1;
     const int sy = cy < ey ? 1 : -1;
     int error = dx + dy;
-    int64_t* grid = m_grids[curve].data();
-    for (;;) {
-        grid[static_cast<std::size_t>(cy) * m_width + cx] = sample;
-        if (cx == ex && cy == ey)
-            break;
+    // Every step moves along the longer axis, so the line ends after that many.
+    int steps = std::max(dx, -dy);
+    const std::ptrdiff_t rowStep = static_cast<std::ptrdiff_t>(sy) * m_width;
+    uint32_t* at = m_grids[curve].data() + static_cast<std::ptrdiff_t>(cy) * m_width + cx;
+    *at = mark;
+    while (steps-- > 0) {
         const int twice = 2 * error;
         if (twice >= dy) {
             error += dy;
-            cx += sx;
+            at += sx;
         }
         if (twice <= dx) {
             error += dx;
-            cy += sy;
+            at += rowStep;
         }
+        *at = mark;
     }
 }
 
-void XYRaster::drawDot(int curve, int64_t sample, double x, double y) {
+void XYRaster::drawDot(int curve, uint32_t mark, double x, double y) {
     if (!std::isfinite(x) || !std::isfinite(y))
         return;
     const double reach = kDotRadius + 0.5;
@@ -233,12 +238,12 @@ void XYRaster::drawDot(int curve, int64_t sample, double x, double y) {
         return;
     const int cx = static_cast<int>(std::lround(x));
     const int cy = static_cast<int>(std::lround(y));
-    int64_t* grid = m_grids[curve].data();
+    uint32_t* grid = m_grids[curve].data();
     for (int row = std::max(cy - kDotRadius, 0); row <= std::min(cy + kDotRadius, m_height - 1);
          ++row)
         for (int column = std::max(cx - kDotRadius, 0);
              column <= std::min(cx + kDotRadius, m_width - 1); ++column)
-            grid[static_cast<std::size_t>(row) * m_width + column] = sample;
+            grid[static_cast<std::size_t>(row) * m_width + column] = mark;
 }
 
 void XYRaster::Compose(const XYTrail& trail, bool fade, uint32_t* pixels) const {
@@ -246,23 +251,24 @@ void XYRaster::Compose(const XYTrail& trail, bool fade, uint32_t* pixels) const 
     std::fill(pixels, pixels + count, 0u);
     if (!m_valid || trail.Size() == 0)
         return;
-    const auto first = static_cast<int64_t>(trail.First());
-    const auto newest = static_cast<int64_t>(m_next) - 1;
+    const std::size_t first = trail.First();
+    const uint32_t firstMark = first >= m_base ? markOf(first) : 1;
+    const int64_t newestMark = static_cast<int64_t>(m_next - m_base);
     const int64_t length = std::max<int64_t>(trail.Length() - 1, 1);
     for (int curve = 0; curve < XYTrail::kMaxCurves; ++curve) {
         if (!m_curves[curve].Shown || m_grids[curve].size() != count)
             continue;
-        const int64_t* grid = m_grids[curve].data();
+        const uint32_t* grid = m_grids[curve].data();
         std::array<uint32_t, 256> byAlpha;
         for (int alpha = 0; alpha < 256; ++alpha)
             byAlpha[static_cast<std::size_t>(alpha)] = premultiplied(m_curves[curve].Color, alpha);
         for (std::size_t p = 0; p < count; ++p) {
-            const int64_t sample = grid[p];
-            if (sample < first)
+            const uint32_t mark = grid[p];
+            if (mark < firstMark)
                 continue;
             int alpha = 255;
             if (fade) {
-                const int64_t age = std::clamp<int64_t>(newest - sample, 0, length);
+                const int64_t age = std::clamp<int64_t>(newestMark - mark, 0, length);
                 alpha = static_cast<int>(255 - (255 - kOldestAlpha) * age / length);
             }
             const uint32_t color = byAlpha[static_cast<std::size_t>(alpha)];

@@ -54,14 +54,18 @@ public:
 
     // For tests: the newest sample covering a pixel of a curve, or -1.
     int64_t Newest(int curve, int x, int y) const {
-        return m_grids[curve][static_cast<std::size_t>(y) * m_width + x];
+        const uint32_t mark = m_grids[curve][static_cast<std::size_t>(y) * m_width + x];
+        return mark == 0 ? -1 : static_cast<int64_t>(m_base + mark - 1);
     }
 
 private:
     void scale();
     void clearGrids();
-    void drawLine(int curve, int64_t sample, double x0, double y0, double x1, double y1);
-    void drawDot(int curve, int64_t sample, double x, double y);
+    // A grid holds sample numbers from m_base on as 1, 2, ... (0: none), in half
+    // the memory of whole numbers; the plot is walked at every tick.
+    uint32_t markOf(std::size_t sample) const { return static_cast<uint32_t>(sample - m_base + 1); }
+    void drawLine(int curve, uint32_t mark, double x0, double y0, double x1, double y1);
+    void drawDot(int curve, uint32_t mark, double x, double y);
     double columnOf(double x) const { return (x - m_range.XMin) * m_xScale; }
     double rowOf(double y) const { return (m_range.YMax - y) * m_yScale; }
 
@@ -74,8 +78,9 @@ private:
     Curves m_curves{};
     bool m_valid = false;
     std::size_t m_next = 0;
-    int32_t m_length = 0; // the trail's length at the last Update
-    std::array<std::vector<int64_t>, XYTrail::kMaxCurves> m_grids;
+    int32_t m_length = 0;   // the trail's length at the last Update
+    std::size_t m_base = 0; // the first sample drawn since the grids were cleared
+    std::array<std::vector<uint32_t>, XYTrail::kMaxCurves> m_grids;
 };
 
 } // namespace gaugix
