@@ -5,6 +5,7 @@
 #include "instrument_fixture.h"
 
 #include "chart/chart_csv_export.h"
+#include "instruments/charts/chart_export_menu.h"
 #include "instruments/charts/xy_chart.h"
 #include "instruments/charts/xy_gestures.h"
 #include "instruments/charts/xy_plot.h"
@@ -12,6 +13,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 
@@ -195,6 +197,36 @@ TEST_F(XYChartTest, WheelZoomsAroundThePointerAndDoubleClickReturns) {
                        inWindow(&plot, at));
     EXPECT_FALSE(chart->IsZoomed());
     EXPECT_EQ(chart->ShownRange(), (ChartRange{0, 10, 0, 10}));
+}
+
+TEST_F(XYChartTest, RightClickOpensTheChartMenuAndRightDragPans) {
+    chart->resize(320, 320);
+    XYPlot& plot = chart->Plot();
+    QWindow* window = plot.window()->windowHandle();
+    const QPoint middle = pixelOf(5, 5);
+    QTest::mouseClick(window, Qt::RightButton, {}, inWindow(&plot, middle));
+    QMenu* menu = chart->ExportMenu().OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    QStringList entries;
+    for (QAction* action : menu->actions())
+        entries << action->text();
+    EXPECT_EQ(entries, (QStringList{"Werte speichern…", "Bild speichern…", "Bild kopieren"}));
+    menu->close();
+    EXPECT_FALSE(chart->IsZoomed());
+
+    // Dragged 40 pixels to the left and 20 up: the values there come under the pointer.
+    const double perX = plot.XPerPixel();
+    const double perY = plot.YPerPixel();
+    QTest::mousePress(window, Qt::RightButton, {}, inWindow(&plot, middle));
+    QTest::mouseMove(window, inWindow(&plot, middle + QPoint(-20, -10)));
+    QTest::mouseMove(window, inWindow(&plot, middle + QPoint(-40, -20)));
+    QTest::mouseRelease(window, Qt::RightButton, {}, inWindow(&plot, middle + QPoint(-40, -20)));
+    ASSERT_TRUE(chart->IsZoomed());
+    const ChartRange shown = chart->ShownRange();
+    EXPECT_NEAR(shown.XMin, 40 * perX, 1e-9);
+    EXPECT_NEAR(shown.YMin, -20 * perY, 1e-9);
+    EXPECT_NEAR(shown.XMax - shown.XMin, 10, 1e-9);
+    EXPECT_EQ(chart->ExportMenu().OpenMenu(), nullptr);
 }
 
 TEST_F(XYChartTest, AutomaticRangeFollowsTheTrailOfTheCurvesDrawn) {
