@@ -128,8 +128,12 @@ void XYPlot::paintScales(QPainter& painter, const QRect& area) {
     for (int i = 0; i <= m_divisionsX; i += everyX) {
         const int x = area.left() + (area.width() - 1) * i / m_divisionsX;
         const double value = m_shown.XMin + (m_shown.XMax - m_shown.XMin) * i / m_divisionsX;
-        painter.drawText(QRect(x - 40, area.bottom() + 2, 80, textHeight), Qt::AlignHCenter,
-                         xyScaleText(value));
+        // Centred under its line, but kept inside the plot's own width.
+        const QString text = xyScaleText(value);
+        const int textWidth = painter.fontMetrics().horizontalAdvance(text);
+        const int left = std::clamp(x - textWidth / 2, 0, std::max(0, width() - textWidth));
+        painter.drawText(QRect(left, area.bottom() + 2, textWidth, textHeight), Qt::AlignLeft,
+                         text);
     }
     const int everyY = std::max(1, textHeight * m_divisionsY / std::max(area.height(), 1) + 1);
     for (int i = 0; i <= m_divisionsY; i += everyY) {
