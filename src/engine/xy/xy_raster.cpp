@@ -255,6 +255,12 @@ void XYRaster::Compose(const XYTrail& trail, bool fade, uint32_t* pixels) const 
     const uint32_t firstMark = first >= m_base ? markOf(first) : 1;
     const int64_t newestMark = static_cast<int64_t>(m_next - m_base);
     const int64_t length = std::max<int64_t>(trail.Length() - 1, 1);
+    // The fade's share of opacity per sample of age, in 32-bit fixed point and
+    // rounded up, so the oldest sample gets exactly kOldestAlpha without dividing
+    // at every pixel.
+    constexpr uint64_t kFadeRange = 255 - kOldestAlpha;
+    const uint64_t perAge =
+        ((kFadeRange << 32) + static_cast<uint64_t>(length) - 1) / static_cast<uint64_t>(length);
     for (int curve = 0; curve < XYTrail::kMaxCurves; ++curve) {
         if (!m_curves[curve].Shown || m_grids[curve].size() != count)
             continue;
@@ -268,8 +274,9 @@ void XYRaster::Compose(const XYTrail& trail, bool fade, uint32_t* pixels) const 
                 continue;
             int alpha = 255;
             if (fade) {
-                const int64_t age = std::clamp<int64_t>(newestMark - mark, 0, length);
-                alpha = static_cast<int>(255 - (255 - kOldestAlpha) * age / length);
+                const auto age =
+                    static_cast<uint64_t>(std::clamp<int64_t>(newestMark - mark, 0, length));
+                alpha = std::max(255 - static_cast<int>((age * perAge) >> 32), kOldestAlpha);
             }
             const uint32_t color = byAlpha[static_cast<std::size_t>(alpha)];
             pixels[p] = pixels[p] == 0 ? color : blend(color, pixels[p]);
