@@ -35,6 +35,7 @@ enum ElementKind : int {
     kFileRecorder = 10,
     kPicture = 11,
     kSpectrum = 12,
+    kXYChart = 13,
     kTableRecorder = 14,
 };
 

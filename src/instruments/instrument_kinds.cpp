@@ -3,6 +3,7 @@
 #include "instruments/charts/multi_time_chart.h"
 #include "instruments/charts/spectrum_chart.h"
 #include "instruments/charts/time_chart.h"
+#include "instruments/charts/xy_chart.h"
 #include "instruments/displays/analog_display.h"
 #include "instruments/displays/led.h"
 #include "instruments/displays/numeric_display.h"
@@ -33,6 +34,7 @@ void RegisterInstrumentFileSets(TFileLoad& fileLoad, ElementContext& context) {
     TGXPicture::RegisterFileSet(fileLoad, context);
     TGXSwitch::RegisterFileSet(fileLoad, context);
     TGXSpectrum::RegisterFileSet(fileLoad, context);
+    TGXXYChart::RegisterFileSet(fileLoad, context);
     TGXTableRec::RegisterFileSet(fileLoad, context);
     for (std::size_t i = firstSet; i < fileLoad.Sets().size(); ++i)
         fileLoad.Sets()[i]->Limited = true;
@@ -52,6 +54,7 @@ void InitInstrumentListings() {
     TGXPicture::EEInit();
     TGXSwitch::EEInit();
     TGXSpectrum::EEInit();
+    TGXXYChart::EEInit();
     TGXTableRec::EEInit();
 }
 
@@ -81,6 +84,8 @@ TGXElement* CreateInstrument(int kind, ElementContext& context) {
         return TGXSwitch::CreateOnCanvas(context);
     case kSpectrum:
         return TGXSpectrum::CreateOnCanvas(context);
+    case kXYChart:
+        return TGXXYChart::CreateOnCanvas(context);
     case kTableRecorder:
         return TGXTableRec::CreateOnCanvas(context);
     default:

@@ -46,7 +46,7 @@ constexpr int kMaxManualCommand = 255;
 
 // Every kind of the edit page's add buttons exists.
 bool instrumentKindExists(int kind) {
-    return (kind >= kAnalogDisplay && kind <= kSpectrum) || kind == kTableRecorder;
+    return kind >= kAnalogDisplay && kind <= kTableRecorder;
 }
 
 } // namespace
@@ -184,8 +184,6 @@ void TMainForm::wireTools() {
     connect(t.ButtonDelete, &QToolButton::clicked, this, &TMainForm::ButtonDeleteClick);
     for (int kind = 1; kind <= ToolPages::kAddButtonCount; ++kind) {
         QPushButton* button = t.AddButtons[kind - 1];
-        if (button == nullptr)
-            continue; // a kind number without a kind
         connect(button, &QPushButton::clicked, this, [this, kind] { AddInstrumentClick(kind); });
         button->setEnabled(instrumentKindExists(kind));
     }

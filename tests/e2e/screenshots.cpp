@@ -2,14 +2,15 @@
 // start-up, shows each of the five pages in turn and saves the window as
 // DIR/main_<page>.png, then the edit page with marked instruments, the interface
 // page with a serial and a UDP port, the channel table, a time chart's right-click
-// menu, a spectrum of two sines, a table recorder's columns, plus the About window.
-// For the README; not a test.
+// menu, a spectrum of two sines, an XY chart of a circle and a Lissajous figure,
+// a table recorder's columns, plus the About window. For the README; not a test.
 #include "elements/edit_panel.h"
 #include "elements/fonts.h"
 #include "elements/gx_element.h"
 #include "instruments/charts/chart_element.h"
 #include "instruments/charts/chart_export_menu.h"
 #include "instruments/charts/spectrum_chart.h"
+#include "instruments/charts/xy_chart.h"
 #include "instruments/recorders/table_recorder.h"
 #include "properties/property_editor.h"
 #include "text/number_text.h"
@@ -193,6 +194,55 @@ int main(int argc, char* argv[]) {
             return 1;
     }
 
+    // An XY chart of a circle (channels 5 and 6) and a 3:2 Lissajous figure
+    // (channels 7 and 8), fading with age, sampled 100 times a second: both figures
+    // close in two seconds.
+    window.TabBar->SetActive(1);
+    settle();
+    window.AddInstrumentClick(gaugix::kXYChart);
+    auto* xy = dynamic_cast<gaugix::TGXXYChart*>(elements.back());
+    if (xy != nullptr) {
+        xy->SetLeftChecked(450);
+        xy->SetTopChecked(200);
+        xy->SetWidthChecked(320);
+        xy->SetHeightChecked(300);
+        xy->SetDenom("Lissajous");
+        xy->SetShowName(true);
+        xy->SetInput(3, "#7");
+        xy->SetInput(4, "#8");
+        xy->SetScaleXMin(-1.2);
+        xy->SetScaleXMax(1.2);
+        xy->SetScaleYMin(-1.2);
+        xy->SetScaleYMax(1.2);
+        xy->SetDivisionsX(4);
+        xy->SetDivisionsY(4);
+        xy->SetFade(true);
+        xy->SetDutycycle(0.01);
+        xy->SetTrailLength(200); // two seconds: the oldest part has faded most
+        context.Elements.BuildDependencies(context.Terminal);
+        auto send = [&context](double t) {
+            const double turn = 2.0 * std::numbers::pi * t;
+            const double values[] = {std::cos(turn), std::sin(turn), 0.8 * std::sin(1.5 * turn),
+                                     0.8 * std::sin(turn)};
+            std::lock_guard lock(context.Terminal.DecodeLock);
+            for (int channel = 0; channel < 4; ++channel)
+                context.Terminal.Decode("#" + std::to_string(5 + channel) + "F" +
+                                        gaugix::RealToText(values[channel]) + ";");
+        };
+        send(0.0); // the first sample finds every channel's value
+        xy->StreamStart();
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 2100) {
+            send(static_cast<double>(clock.elapsed()) / 1000.0);
+            QApplication::processEvents(QEventLoop::AllEvents, 1);
+            xy->UpdateDisplay();
+        }
+        xy->StreamStop();
+        settle();
+        if (!xy->grab().save(dir.filePath(QStringLiteral("xy_chart.png"))))
+            return 1;
+    }
     // A table recorder with three columns, marked on the edit page with its
     // properties shown.
     window.TabBar->SetActive(1);

@@ -116,8 +116,6 @@ TEST_F(ArrangeTest, AddedInstrumentsOfEveryKindAppearWhereTheUserLooks) {
         if (scroll != QPoint(0, 0))
             scrollTo(scroll);
         for (int kind = kAnalogDisplay; kind <= kTableRecorder; ++kind) {
-            if (form->Tools->AddButtons[kind - 1] == nullptr)
-                continue;
             SCOPED_TRACE(::testing::Message() << "kind " << kind << " scrolled " << scroll.x());
             const int steps = form->Undo->Stack().index();
             TGXElement* added = add(kind);

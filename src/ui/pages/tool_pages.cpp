@@ -220,7 +220,8 @@ void ToolPages::buildEditPage() {
                              {kRemoteLabel, "+ Fernanzeige"},
                              {kPushButton, "+ Taster"},
                              {kLed, "+ LED"},
-                             {kFileRecorder, "+ Dateischreiber"}};
+                             {kFileRecorder, "+ Dateischreiber"},
+                             {kXYChart, "+ XY-Diagramm"}};
     const AddButton bottom[] = {
         {kNumericDisplay, "+ Digitalanzeige"},
         {kMultiTimeChart, "+ Mehrfachzeitdia"},
