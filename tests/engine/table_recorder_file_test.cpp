@@ -81,6 +81,13 @@ protected:
     TableRecorderFile table{&testClock, &testWallClock};
 };
 
+TEST_F(TableRecorderFileTest, NamesNeverSplitTheirColumn) {
+    EXPECT_EQ(TableRecorderFile::HeaderLine({false, false, false, false}, {"Temp innen", "a;b"}),
+              "Temp_innen a;b");
+    EXPECT_EQ(TableRecorderFile::HeaderLine({true, false, false, false}, {"Temp innen", "a;b"}),
+              "Temp innen;a_b;");
+}
+
 TEST_F(TableRecorderFileTest, HeaderAndLinesFollowTheOptions) {
     const double values[] = {1013.25, -2.5};
     struct Case {

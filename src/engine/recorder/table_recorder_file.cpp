@@ -100,7 +100,10 @@ std::string TableRecorderFile::HeaderLine(const TableFormat& format,
     const auto add = [&](const std::string& name) {
         if (!line.empty() && !format.Csv)
             line += ' ';
-        line += name;
+        // A name never splits its column: the separator inside it becomes "_".
+        const char separator = format.Csv ? ';' : ' ';
+        for (const char c : name)
+            line += c == separator ? '_' : c;
         if (format.Csv)
             line += ';';
     };
