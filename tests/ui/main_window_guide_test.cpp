@@ -5,6 +5,7 @@
 #include "main_window_fixture.h"
 
 #include "elements/edit_panel.h"
+#include "properties/ee_listing.h"
 #include "properties/property_editor.h"
 #include "ui/help/guide_browser.h"
 #include "ui/help/guide_language.h"
@@ -12,6 +13,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -132,6 +134,27 @@ TEST_F(GuideTest, F1WithAnInstrumentInViewOpensItsKindsPage) {
     form->EditPanel->UnmarkAll();
     TPropertyEditor::HidePanel();
     EXPECT_EQ(shown(pressF1()), "qrc:/guide/de/editing.md");
+}
+
+TEST_F(GuideTest, F1WorksWhileTypingAnExpression) {
+    SelectPage(1);
+    TGXElement* numeric = Sample(kNumericDisplay);
+    ASSERT_NE(numeric, nullptr);
+    TPropertyEditor::ShowElement(numeric);
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QLineEdit* field = nullptr;
+    for (QLineEdit* edit :
+         TPropertyEditor::Listing(kNumericDisplay)->ScrollBox()->findChildren<QLineEdit*>())
+        if (edit->isVisible() && field == nullptr)
+            field = edit;
+    ASSERT_NE(field, nullptr);
+    field->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
+    QTest::keyClick(field, Qt::Key_F1);
+    auto* window = form->findChild<GuideWindow*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(shown(window), "qrc:/guide/de/instruments/numeric-display.md");
 }
 
 TEST_F(GuideTest, TheEnglishProgramOpensTheEnglishGuide) {
