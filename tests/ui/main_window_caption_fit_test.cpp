@@ -155,6 +155,7 @@ protected:
                 GTEST_SKIP() << "no English catalogue at " << kEnglishCatalogue.toStdString()
                              << " in the resources yet";
             ASSERT_TRUE(m_translator.load(kEnglishCatalogue));
+            ASSERT_FALSE(m_translator.isEmpty()); // else the run would check German again
             QCoreApplication::installTranslator(&m_translator);
             m_installed = true;
         }
