@@ -1,9 +1,11 @@
-// gaugix-screenshots DIR: starts the program's window as a user sees it after
-// start-up, shows each of the five pages in turn and saves the window as
-// DIR/main_<page>.png, then the edit page with marked instruments, the interface
+// gaugix-screenshots [--language de|en] DIR: starts the program's window as a user
+// sees it after start-up, shows each of the five pages in turn and saves the window
+// as DIR/main_<page>.png, then the edit page with marked instruments, the interface
 // page with a serial and a UDP port, the channel table, a time chart's right-click
 // menu, a spectrum of two sines, an XY chart of a circle and a Lissajous figure,
-// a table recorder's columns, plus the About window. For the README; not a test.
+// a table recorder's columns, every instrument kind's property listing as
+// DIR/properties_<kind>.png, plus the About window. "--language en" installs the
+// program's English translation first. For the README and the guide; not a test.
 #include "elements/edit_panel.h"
 #include "elements/fonts.h"
 #include "elements/gx_element.h"
@@ -12,10 +14,12 @@
 #include "instruments/charts/spectrum_chart.h"
 #include "instruments/charts/xy_chart.h"
 #include "instruments/recorders/table_recorder.h"
+#include "properties/ee_listing.h"
 #include "properties/property_editor.h"
 #include "text/number_text.h"
 #include "udp/udp_port.h"
 #include "ui/app_context.h"
+#include "ui/help/guide_topics.h"
 #include "ui/main_form.h"
 #include "ui/pages/channel_table.h"
 #include "ui/pages/tab_bar.h"
@@ -28,10 +32,12 @@
 #include <QChartView>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QTest>
+#include <QTranslator>
 
 #include <cmath>
 #include <cstdio>
@@ -50,11 +56,29 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: gaugix-screenshots DIR\n");
+    QStringList args = QApplication::arguments().mid(1);
+    QString language = QStringLiteral("de");
+    if (args.size() >= 2 && args.front() == QLatin1String("--language")) {
+        language = args.at(1);
+        args = args.mid(2);
+    }
+    if (args.size() != 1 || (language != QLatin1String("de") && language != QLatin1String("en"))) {
+        std::fprintf(stderr, "usage: gaugix-screenshots [--language de|en] DIR\n");
         return 2;
     }
-    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    // Before any window exists, so every text is made in the chosen language.
+    QTranslator english;
+    if (language == QLatin1String("en")) {
+        const QString catalogue = QStringLiteral(":/i18n/gaugix_en.qm");
+        if (!english.load(catalogue)) {
+            std::fprintf(stderr,
+                         "gaugix-screenshots: the program holds no English translation (%s)\n",
+                         qPrintable(catalogue));
+            return 2;
+        }
+        QApplication::installTranslator(&english);
+    }
+    const QDir dir(args.front());
     gaugix::SetDecimalSeparator(',');
     gaugix::SetDefaultFont(gaugix::FromQFont(QApplication::font(), 0x000000));
 
@@ -260,6 +284,23 @@ int main(int argc, char* argv[]) {
     settle();
     if (!window.grab().save(dir.filePath(QStringLiteral("table_recorder.png"))))
         return 1;
+
+    // Every kind's property listing, as the add button shows it, whole.
+    window.TabBar->SetActive(1);
+    for (int kind = 1; kind <= gaugix::TPropertyEditor::kMaxKind; ++kind) {
+        window.EditPanel->UnmarkAll();
+        window.AddInstrumentClick(kind);
+        gaugix::TEEListing* listing = gaugix::TPropertyEditor::Listing(kind);
+        if (listing == nullptr)
+            continue;
+        settle();
+        const QString name = QFileInfo(gaugix::GuideInstrumentFile(kind)).completeBaseName();
+        const QString file = dir.filePath(QStringLiteral("properties_%1.png").arg(name));
+        if (!listing->Content()->grab().save(file)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            return 1;
+        }
+    }
 
     gaugix::TFormAbout about;
     about.show();

@@ -530,7 +530,7 @@ void TGXXYChart::EEInit() {
             [n](TGXElement& e, uint32_t color) { static_cast<T&>(e).SetCurveColor(n, color); });
     CommonEntries::Frame();
     new TEEELinie();
-    new TEEEBeschreibung(200, kXYChartDescription);
+    new TEEEBeschreibung(240, kXYChartDescription);
     listing->ScrollBox()->hide();
 }
 
