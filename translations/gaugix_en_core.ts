@@ -339,6 +339,10 @@ Arguments:
         <source>Thema</source>
         <translation>Topic</translation>
     </message>
+    <message>
+        <source>QoS</source>
+        <translation>QoS</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::RecentProjectsMenu</name>
@@ -349,6 +353,10 @@ Arguments:
     <message>
         <source>Zuletzt geöffnet</source>
         <translation>Recent projects</translation>
+    </message>
+    <message>
+        <source>(keine)</source>
+        <translation>(none)</translation>
     </message>
 </context>
 <context>
@@ -368,6 +376,10 @@ Arguments:
     <message>
         <source>Schnittstelle</source>
         <translation>Ports</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
     </message>
 </context>
 <context>
@@ -633,6 +645,10 @@ Projects with their ports are saved as .gaux files.</translation>
     <message>
         <source>Automatisch wieder verbinden</source>
         <translation>Reconnect automatically</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
     </message>
 </context>
 <context>

@@ -79,7 +79,7 @@ void StartUp::Run(TMainForm& form, AppContext& context, DialogHooks hooks) {
     tabBar->Captions = {QCoreApplication::translate("gaugix::StartUp", "Ausführen"),
                         QCoreApplication::translate("gaugix::StartUp", "Bearbeiten"),
                         QCoreApplication::translate("gaugix::StartUp", "Konsole"),
-                        QStringLiteral("Terminal"),
+                        QCoreApplication::translate("gaugix::StartUp", "Terminal"),
                         QCoreApplication::translate("gaugix::StartUp", "Schnittstelle")};
     tabBar->Widths.assign(kTabCount, kTabWidth);
     tabBar->ActiveIndex = 0;

@@ -92,7 +92,7 @@ MqttSettingsPage::MqttSettingsPage(QWidget* parent, std::function<void()> writte
     EditUser->setToolTip(QCoreApplication::translate(
         "gaugix::MqttSettingsPage", "Das Passwort wird beim Verbinden erfragt und nie "
                                     "gespeichert (oder GAUGIX_MQTT_PASSWORD)."));
-    addMqttLabel(this, QStringLiteral("QoS"), 16, top + 4);
+    addMqttLabel(this, QCoreApplication::translate("gaugix::MqttSettingsPage", "QoS"), 16, top + 4);
     ComboBoxQos = new QComboBox(this);
     ComboBoxQos->addItems({QStringLiteral("0"), QStringLiteral("1")});
     ComboBoxQos->setGeometry(100, top, 60, 24);

@@ -47,7 +47,7 @@ TcpSettingsPage::TcpSettingsPage(PortList& ports, const QSize& size) : m_ports(p
                 16, 44);
     EditHost = new QLineEdit(QStringLiteral("192.168.1.20"), this);
     EditHost->setGeometry(32, 66, 220, 24);
-    addTcpLabel(this, QStringLiteral("Port"), 32, 104);
+    addTcpLabel(this, QCoreApplication::translate("gaugix::TcpSettingsPage", "Port"), 32, 104);
     EditPort = new QLineEdit(QStringLiteral("5000"), this);
     EditPort->setGeometry(130, 100, 80, 24);
     for (QLineEdit* field : {EditHost, EditPort}) {

@@ -12,9 +12,11 @@ namespace gaugix {
 namespace {
 // Long paths are shortened in the middle: the folder's start and the file name show.
 constexpr int kMaxEntryWidth = 500;
-// The title, for the catalogue.
-[[maybe_unused]] const char* const kTitleText =
-    QT_TRANSLATE_NOOP("gaugix::RecentProjectsMenu", "Zuletzt geöffnet");
+// The header's texts, for the catalogue.
+[[maybe_unused]] const char* const kTexts[] = {
+    QT_TRANSLATE_NOOP("gaugix::RecentProjectsMenu", "Zuletzt geöffnet"),
+    QT_TRANSLATE_NOOP("gaugix::RecentProjectsMenu", "(keine)"),
+};
 } // namespace
 
 RecentProjectsMenu::RecentProjectsMenu(QWidget* openButton, TFileHandling& files)
@@ -36,7 +38,8 @@ void RecentProjectsMenu::Refresh() {
     addSeparator();
     const QStringList files = RecentProjects::Files();
     if (files.isEmpty())
-        addAction(QString::fromUtf8(kEmpty))->setEnabled(false);
+        addAction(QCoreApplication::translate("gaugix::RecentProjectsMenu", kEmpty))
+            ->setEnabled(false);
     const QFontMetrics metrics(font());
     for (int i = 0; i < files.size(); ++i) {
         const QString path = files.at(i);
