@@ -296,6 +296,30 @@ TEST_F(HeadlessTest, AProjectThatCannotBeOpenedEndsWithOneNamingTheFileAndTheRea
     }
 }
 
+// --language en: the lines on stderr in English, the German ones never.
+TEST_F(HeadlessTest, TellsWhyInTheChosenLanguage) {
+    const struct {
+        QString Project;
+        QString Line;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("fehlt.gaux")),
+         QStringLiteral("not readable: the file does not exist")},
+        {writeProject(recorderSection()),
+         QStringLiteral("no port in the project, nothing to record")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Project.toStdString());
+        QProcess gaugix;
+        start(gaugix, {QStringLiteral("--language"), QStringLiteral("en"),
+                       QStringLiteral("--headless"), c.Project});
+        ASSERT_TRUE(gaugix.waitForFinished(20000));
+        EXPECT_EQ(gaugix.exitCode(), 1);
+        const QString text = QString::fromLocal8Bit(gaugix.readAllStandardError());
+        EXPECT_TRUE(text.contains(QStringLiteral("gaugix: %1: %2").arg(c.Project, c.Line)))
+            << text.toStdString();
+    }
+}
+
 // With reconnect chosen the MQTT port reconnects by itself: its loss and its return
 // are one line each, naming the broker, and so is the signal that ends the run.
 TEST_F(HeadlessTest, AnMqttPortsConnectLossAndReconnectAreOneLineEach) {
