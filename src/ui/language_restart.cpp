@@ -3,6 +3,7 @@
 #include "ui/app_context.h"
 #include "ui/main_form.h"
 #include "ui/project/file_handling.h"
+#include "ui/window_memory.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -65,6 +66,8 @@ bool LanguageRestart::Offer(TMainForm& form, Language language, const RestartHoo
     if (form.FileHandling != nullptr && !form.FileHandling->MayLetChangesGo())
         return false;
     const QString projectFile = QString::fromStdString(form.Context().FileLoad.FileName);
+    // The new window opens where this one is.
+    WindowMemory::Save(form);
     if (!hooks.Start ||
         !hooks.Start(QCoreApplication::applicationFilePath(), Arguments(language, projectFile))) {
         if (form.FileHandling != nullptr && form.FileHandling->Hooks().Message)

@@ -167,6 +167,8 @@ TEST_F(LanguageChoiceTest, RestartKeepsTheSavedProjectAndAsksAboutUnsavedWork) {
     EXPECT_EQ(started.front(), QCoreApplication::applicationFilePath());
     EXPECT_EQ(startedArguments, QStringList({"--language", "en", project}));
     EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(ProgramSettings().value(QStringLiteral("window/geometry")).isNull())
+        << "the new window opens where this one was";
     EXPECT_FALSE(form->FileHandling->HasUnsavedChanges()) << "saved before the restart";
 }
 
