@@ -19,12 +19,14 @@ struct ProgramRun {
     QString err;
 };
 
-// configHome: the program settings' folder (XDG_CONFIG_HOME), empty for the user's.
+// configHome: the program settings' folder (XDG_CONFIG_HOME); by default an empty
+// one, never the user's (whose remembered language would change every answer).
 ProgramRun runGaugix(const QStringList& arguments, const QString& configHome = QString()) {
+    static const QTemporaryDir noSettings;
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (!configHome.isEmpty())
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       configHome.isEmpty() ? noSettings.path() : configHome);
     // No display at all: a program that tried to open a window would fail here.
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));

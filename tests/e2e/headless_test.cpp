@@ -91,6 +91,9 @@ protected:
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        // Program settings of its own: the user's remembered language is not the test's.
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           dir.filePath(QStringLiteral("config")));
         process.setProcessEnvironment(environment);
         gaugix::test::DiesWithTest(process);
         process.start(QStringLiteral(GAUGIX_APP_PATH), arguments);

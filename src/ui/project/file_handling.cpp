@@ -28,7 +28,7 @@ namespace gaugix {
 
 namespace {
 
-// The messages of the header, for the catalogue; shown by translated().
+// The messages of the header, for the catalogue; shown by fileHandlingText().
 [[maybe_unused]] const char* const kMessages[] = {
     QT_TRANSLATE_NOOP("gaugix::TFileHandling", "Fehler beim Öffnen der Datei."),
     QT_TRANSLATE_NOOP("gaugix::TFileHandling",
@@ -44,18 +44,18 @@ namespace {
     QT_TRANSLATE_NOOP("gaugix::TFileHandling", "Änderungen speichern?"),
 };
 
-QString translated(const char* message) {
+QString fileHandlingText(const char* message) {
     return QCoreApplication::translate("gaugix::TFileHandling", message);
 }
 
 QString openErrorText(TFileLoad::LoadResult result) {
     switch (result) {
     case TFileLoad::LoadResult::TooLarge:
-        return translated(TFileHandling::kTooLargeError).arg(kMaxInstruments);
+        return fileHandlingText(TFileHandling::kTooLargeError).arg(kMaxInstruments);
     case TFileLoad::LoadResult::TooManyPorts:
-        return translated(TFileHandling::kTooManyPortsError).arg(kMaxPorts);
+        return fileHandlingText(TFileHandling::kTooManyPortsError).arg(kMaxPorts);
     default:
-        return translated(TFileHandling::kOpenError);
+        return fileHandlingText(TFileHandling::kOpenError);
     }
 }
 
@@ -164,7 +164,7 @@ bool TFileHandling::HasUnsavedChanges() {
 bool TFileHandling::MayLetChangesGo() {
     if (!m_hooks.AskSave || !HasUnsavedChanges())
         return true;
-    switch (m_hooks.AskSave(&m_form, translated(TFileHandling::kAskSave))) {
+    switch (m_hooks.AskSave(&m_form, fileHandlingText(TFileHandling::kAskSave))) {
     case SaveChoice::Save:
         return SaveCurrentProject();
     case SaveChoice::Discard:
@@ -243,14 +243,14 @@ void TFileHandling::tellRefused() {
         port->Refused.clear();
     }
     if (!refused.isEmpty())
-        m_hooks.Message(&m_form, translated(TFileHandling::kRefusedSettings).arg(refused.join('\n')));
+        m_hooks.Message(&m_form, fileHandlingText(TFileHandling::kRefusedSettings).arg(refused.join('\n')));
 }
 
 void TFileHandling::OpenRecentProject(const QString& fileName) {
     if (!QFileInfo(fileName).isFile()) {
         RecentProjects::Remove(fileName);
         m_hooks.Message(
-            &m_form, translated(TFileHandling::kRecentMissing).arg(QDir::toNativeSeparators(fileName)));
+            &m_form, fileHandlingText(TFileHandling::kRecentMissing).arg(QDir::toNativeSeparators(fileName)));
         return;
     }
     if (!MayLetChangesGo())
@@ -300,7 +300,7 @@ bool TFileHandling::saveProject() {
         m_hooks.Message(&m_form, QString::fromUtf8(TFileLoad::kMissingSetMessage));
     });
     if (!saved)
-        m_hooks.Message(&m_form, translated(TFileHandling::kSaveError));
+        m_hooks.Message(&m_form, fileHandlingText(TFileHandling::kSaveError));
     else {
         if (m_form.Undo != nullptr)
             m_form.Undo->MarkSaved();
