@@ -360,6 +360,61 @@ Arguments:
     </message>
 </context>
 <context>
+    <name>gaugix::ShownFileError</name>
+    <message>
+        <source>Keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Ordner)</source>
+        <translation>Not a plain file (a device, a pipe or a folder)</translation>
+    </message>
+    <message>
+        <source>Kein Speicherplatz mehr auf dem Datenträger</source>
+        <translation>No space left on the disk</translation>
+    </message>
+    <message>
+        <source>Das Speicherkontingent ist erschöpft</source>
+        <translation>The disk quota is used up</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß</source>
+        <translation>The file is too large</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt</source>
+        <translation>The disk is read-only</translation>
+    </message>
+    <message>
+        <source>Der Ordner existiert nicht</source>
+        <translation>The folder does not exist</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfades ist kein Ordner</source>
+        <translation>Part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner</source>
+        <translation>That is a folder</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang</source>
+        <translation>The name is too long</translation>
+    </message>
+    <message>
+        <source>Zu viele offene Dateien</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausgabefehler des Datenträgers</source>
+        <translation>Input/output error of the disk</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1 (%2)</source>
+        <translation>System error %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::StartUp</name>
     <message>
         <source>Ausführen</source>

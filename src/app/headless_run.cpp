@@ -7,6 +7,7 @@
 #include "tcp/tcp_port.h"
 #include "text/file_error_text.h"
 #include "ui/app_context.h"
+#include "ui/file_error_texts.h"
 #include "ui/main_form.h"
 #include "ui/pages/sheet_select.h"
 #include "ui/pages/tab_bar.h"
@@ -142,14 +143,14 @@ std::string HeadlessRun::projectFailure(const QString& projectFile,
             return QCoreApplication::translate("gaugix::HeadlessRun", "nicht lesbar: %1")
                 .arg(errno == ENOENT ? QCoreApplication::translate("gaugix::HeadlessRun",
                                                                    "Die Datei existiert nicht")
-                                     : text(FileErrorText(errno)))
+                                     : ShownFileError(FileErrorText(errno)))
                 .toStdString();
         struct stat status {};
         const bool plain = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
         ::close(fd);
         if (!plain)
             return QCoreApplication::translate("gaugix::HeadlessRun", "nicht lesbar: %1")
-                .arg(text(FileErrorText(kNotAPlainFile)))
+                .arg(ShownFileError(FileErrorText(kNotAPlainFile)))
                 .toStdString();
         if (messages.isEmpty() ||
             messages.front() ==

@@ -307,6 +307,8 @@ TEST_F(HeadlessTest, TellsWhyInTheChosenLanguage) {
     } cases[] = {
         {dir.filePath(QStringLiteral("fehlt.gaux")),
          QStringLiteral("not readable: the file does not exist")},
+        {dir.path(),
+         QStringLiteral("not readable: Not a plain file (a device, a pipe or a folder)")},
         {writeProject(recorderSection()),
          QStringLiteral("no port in the project, nothing to record")},
     };

@@ -3,6 +3,7 @@
 #include "file_handling.h"
 #include "project/atomic_file_writer.h"
 #include "text/file_error_text.h"
+#include "ui/file_error_texts.h"
 #include "ui/main_form.h"
 #include "ui/pages/run_sheet.h"
 
@@ -67,7 +68,7 @@ QString WriteImageFile(const QImage& image, const QString& fileName) {
     AtomicFileWriter writer;
     if (!writer.Open(fileName.toStdString()) ||
         !writer.Commit(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
-        return failure(fileName, QString::fromStdString(FileErrorText(writer.Error())));
+        return failure(fileName, ShownFileError(FileErrorText(writer.Error())));
     return {};
 }
 
