@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace gaugix {
 namespace {
@@ -23,7 +24,16 @@ constexpr PlatformOption kPlatformOptions[] = {
 };
 
 QString usageLine(const QString& program) {
-    return QStringLiteral("Aufruf: %1 [Optionen] [Datei]").arg(program);
+    return QCoreApplication::translate("gaugix::CommandLine", "Aufruf: %1 [Optionen] [Datei]")
+        .arg(program);
+}
+
+// "gaugix: what is wrong", the usage and where to read more.
+QString failure(const QString& program, const QString& problem) {
+    return QStringLiteral("%1: %2\n%3\n").arg(program, problem, usageLine(program)) +
+           QCoreApplication::translate("gaugix::CommandLine", "\"%1 --help\" zeigt alle Optionen.")
+               .arg(program) +
+           QLatin1Char('\n');
 }
 
 } // namespace
@@ -32,24 +42,36 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     // Qt's own options are written with one dash ("-platform offscreen").
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Zeigt diese Hilfe."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Zeigt die Version."));
-    const QCommandLineOption exportPng(QStringLiteral("export-png"),
-                                       QStringLiteral("Schreibt das Bild des Projekts in die "
-                                                      "PNG-Datei, ohne ein Fenster zu zeigen."),
-                                       QStringLiteral("bild"));
-    const QCommandLineOption headless(QStringLiteral("headless"),
-                                      QStringLiteral("Zeichnet ohne Fenster auf."));
-    const QCommandLineOption retry(QStringLiteral("retry"),
-                                   QStringLiteral("Versucht es weiter, wenn eine Schnittstelle "
-                                                  "nicht verbindet."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("gaugix::CommandLine", "Zeigt diese Hilfe."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("gaugix::CommandLine", "Zeigt die Version."));
+    const QCommandLineOption exportPng(
+        QStringLiteral("export-png"),
+        QCoreApplication::translate("gaugix::CommandLine",
+                                    "Schreibt das Bild des Projekts in die "
+                                    "PNG-Datei, ohne ein Fenster zu zeigen."),
+        QCoreApplication::translate("gaugix::CommandLine", "bild"));
+    const QCommandLineOption headless(
+        QStringLiteral("headless"),
+        QCoreApplication::translate("gaugix::CommandLine", "Zeichnet ohne Fenster auf."));
+    const QCommandLineOption retry(
+        QStringLiteral("retry"),
+        QCoreApplication::translate("gaugix::CommandLine",
+                                    "Versucht es weiter, wenn eine Schnittstelle "
+                                    "nicht verbindet."));
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QCoreApplication::translate("gaugix::CommandLine", "Sprache der Oberfläche: de oder en."),
+        QStringLiteral("de|en"));
     parser.addOption(help);
     parser.addOption(headless);
     parser.addOption(retry);
     parser.addOption(version);
     parser.addOption(exportPng);
+    parser.addOption(language);
     for (const PlatformOption& platform : kPlatformOptions) {
         QCommandLineOption option(QString::fromLatin1(platform.name));
         if (platform.takesValue)
@@ -57,47 +79,65 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
-    parser.addPositionalArgument(QStringLiteral("Datei"),
-                                 QStringLiteral("Gaugix-Projekt (*.gaux), das nach dem Start "
-                                                "geöffnet wird."));
+    parser.addPositionalArgument(
+        QCoreApplication::translate("gaugix::CommandLine", "Datei"),
+        QCoreApplication::translate("gaugix::CommandLine",
+                                    "Gaugix-Projekt (*.gaux), das nach dem Start "
+                                    "geöffnet wird."));
 
     const QString program = arguments.isEmpty() ? QStringLiteral("gaugix") : arguments.constFirst();
     CommandLine result;
-    if (!parser.parse(arguments)) {
+    const bool parsed = parser.parse(arguments);
+    // Read even when something else is wrong: the answer is given in it.
+    result.language = parser.value(language);
+    if (!parsed) {
         result.action = CommandLine::Action::Error;
-        result.message = QStringLiteral("%1: %2\n%3\n\"%1 --help\" zeigt alle Optionen.\n")
-                             .arg(program, parser.errorText(), usageLine(program));
+        result.message = failure(program, parser.errorText());
+        return result;
+    }
+    if (parser.isSet(language) && result.language != QLatin1String("de") &&
+        result.language != QLatin1String("en")) {
+        result.action = CommandLine::Action::Error;
+        result.message =
+            failure(program, QCoreApplication::translate("gaugix::CommandLine",
+                                                         "--language kennt nur de und en."));
+        result.language.clear();
         return result;
     }
     if (parser.isSet(help)) {
         result.action = CommandLine::Action::Help;
-        result.message =
-            usageLine(program) +
-            QStringLiteral("\n\nGaugix zeigt die Werte von Geräten an einer seriellen "
-                           "Schnittstelle, über UDP, TCP oder MQTT.\n\n"
-                           "Optionen:\n"
-                           "  -h, --help     Zeigt diese Hilfe.\n"
-                           "  -v, --version  Zeigt die Version.\n"
-                           "  --export-png <bild>\n"
-                           "                 Schreibt das Bild des Projekts in die "
-                           "PNG-Datei bild,\n"
-                           "                 ohne ein Fenster zu zeigen.\n"
-                           "  --headless     Öffnet das Projekt ohne Fenster (auch ohne "
-                           "Bildschirm),\n"
-                           "                 verbindet alle Schnittstellen und zeichnet mit "
-                           "den\n"
-                           "                 Dateischreibern auf, bis SIGINT oder SIGTERM "
-                           "kommt.\n"
-                           "                 Rückgabewerte: 0 beendet, 1 Projekt nicht "
-                           "geöffnet,\n"
-                           "                 3 Schnittstelle nicht verbunden.\n"
-                           "  --retry        Mit --headless: eine Schnittstelle, die nicht "
-                           "verbindet,\n"
-                           "                 wird immer wieder versucht, statt mit 3 zu "
-                           "enden.\n\n"
-                           "Argumente:\n"
-                           "  Datei          Gaugix-Projekt (*.gaux), das nach dem Start "
-                           "geöffnet wird.\n");
+        result.message = usageLine(program) +
+                         QCoreApplication::translate(
+                             "gaugix::CommandLine",
+                             "\n\nGaugix zeigt die Werte von Geräten an einer seriellen "
+                             "Schnittstelle, über UDP, TCP oder MQTT.\n\n"
+                             "Optionen:\n"
+                             "  -h, --help     Zeigt diese Hilfe.\n"
+                             "  -v, --version  Zeigt die Version.\n"
+                             "  --export-png <bild>\n"
+                             "                 Schreibt das Bild des Projekts in die "
+                             "PNG-Datei bild,\n"
+                             "                 ohne ein Fenster zu zeigen.\n"
+                             "  --headless     Öffnet das Projekt ohne Fenster (auch ohne "
+                             "Bildschirm),\n"
+                             "                 verbindet alle Schnittstellen und zeichnet mit "
+                             "den\n"
+                             "                 Dateischreibern auf, bis SIGINT oder SIGTERM "
+                             "kommt.\n"
+                             "                 Rückgabewerte: 0 beendet, 1 Projekt nicht "
+                             "geöffnet,\n"
+                             "                 3 Schnittstelle nicht verbunden.\n"
+                             "  --retry        Mit --headless: eine Schnittstelle, die nicht "
+                             "verbindet,\n"
+                             "                 wird immer wieder versucht, statt mit 3 zu "
+                             "enden.\n"
+                             "  --language <de|en>\n"
+                             "                 Sprache der Oberfläche (sonst die in \"Über "
+                             "Gaugix\"\n"
+                             "                 gewählte, zu Beginn Deutsch).\n\n"
+                             "Argumente:\n"
+                             "  Datei          Gaugix-Projekt (*.gaux), das nach dem Start "
+                             "geöffnet wird.\n");
         return result;
     }
     if (parser.isSet(version)) {
@@ -109,9 +149,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (files.size() > 1) {
         result.action = CommandLine::Action::Error;
         result.message =
-            QStringLiteral("%1: Nur eine Datei kann geöffnet werden.\n%2\n\"%1 --help\" zeigt "
-                           "alle Optionen.\n")
-                .arg(program, usageLine(program));
+            failure(program, QCoreApplication::translate("gaugix::CommandLine",
+                                                         "Nur eine Datei kann geöffnet werden."));
         return result;
     }
     if (!files.isEmpty())
@@ -119,26 +158,28 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (parser.isSet(exportPng)) {
         if (files.isEmpty()) {
             result.action = CommandLine::Action::Error;
-            result.message = QStringLiteral("%1: --export-png braucht eine Projektdatei.\n%2\n"
-                                            "\"%1 --help\" zeigt alle Optionen.\n")
-                                 .arg(program, usageLine(program));
+            result.message = failure(
+                program, QCoreApplication::translate("gaugix::CommandLine",
+                                                     "--export-png braucht eine Projektdatei."));
             return result;
         }
         result.action = CommandLine::Action::ExportPng;
         result.imageFile = parser.value(exportPng);
     }
     if (parser.isSet(headless) || parser.isSet(retry)) {
-        const char* problem = nullptr;
+        QString problem;
         if (!parser.isSet(headless))
-            problem = "--retry gilt nur mit --headless.";
+            problem = QCoreApplication::translate("gaugix::CommandLine",
+                                                  "--retry gilt nur mit --headless.");
         else if (files.isEmpty())
-            problem = "--headless braucht eine Projektdatei.";
+            problem = QCoreApplication::translate("gaugix::CommandLine",
+                                                  "--headless braucht eine Projektdatei.");
         else if (parser.isSet(exportPng))
-            problem = "--headless und --export-png gehen nicht zusammen.";
-        if (problem != nullptr) {
+            problem = QCoreApplication::translate(
+                "gaugix::CommandLine", "--headless und --export-png gehen nicht zusammen.");
+        if (!problem.isEmpty()) {
             result.action = CommandLine::Action::Error;
-            result.message = QStringLiteral("%1: %2\n%3\n\"%1 --help\" zeigt alle Optionen.\n")
-                                 .arg(program, QString::fromUtf8(problem), usageLine(program));
+            result.message = failure(program, problem);
             return result;
         }
         result.action = CommandLine::Action::Headless;

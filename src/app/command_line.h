@@ -16,11 +16,15 @@ struct CommandLine {
     QString imageFile;
     // Headless: keep trying when a port cannot connect at start.
     bool retry = false;
+    // --language: "de" or "en"; empty when not given (the remembered choice holds).
+    QString language;
     // The text to print for Help, Version and Error.
     QString message;
 };
 
-// arguments as in main's argv, the program name first.
+// arguments as in main's argv, the program name first. The texts are translated
+// with the translations installed at the call, so main reads the language from a
+// first call and calls again once that language is installed.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
 } // namespace gaugix

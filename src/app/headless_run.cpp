@@ -7,6 +7,7 @@
 #include "tcp/tcp_port.h"
 #include "text/file_error_text.h"
 #include "ui/app_context.h"
+#include "ui/file_error_texts.h"
 #include "ui/main_form.h"
 #include "ui/pages/sheet_select.h"
 #include "ui/pages/tab_bar.h"
@@ -14,6 +15,7 @@
 #include "ui/startup.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSocketNotifier>
@@ -46,13 +48,23 @@ void onSignal(int signal) {
     [[maybe_unused]] const ssize_t written = ::write(g_signalPipe[1], &byte, 1);
 }
 
-const char* signalName(int signal) {
-    return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "ein Signal";
+QString signalName(int signal) {
+    return signal == SIGINT    ? QStringLiteral("SIGINT")
+           : signal == SIGTERM ? QStringLiteral("SIGTERM")
+                               : QCoreApplication::translate("gaugix::HeadlessRun", "ein Signal");
 }
 
 void say(const std::string& text) {
     std::fprintf(stderr, "gaugix: %s\n", text.c_str());
     std::fflush(stderr);
+}
+
+void say(const QString& text) {
+    say(text.toStdString());
+}
+
+QString text(const std::string& text) {
+    return QString::fromStdString(text);
 }
 
 } // namespace
@@ -100,7 +112,9 @@ int HeadlessRun::Exec(const QString& projectFile) {
         char signal = 0;
         [[maybe_unused]] const ssize_t got = ::read(g_signalPipe[0], &signal, 1);
         finish(0);
-        say(std::string(signalName(signal)) + " erhalten: getrennt, Aufzeichnung beendet");
+        say(QCoreApplication::translate("gaugix::HeadlessRun",
+                                        "%1 erhalten: getrennt, Aufzeichnung beendet")
+                .arg(signalName(signal)));
     });
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
@@ -126,15 +140,23 @@ std::string HeadlessRun::projectFailure(const QString& projectFile,
         const int fd =
             ::open(QFile::encodeName(projectFile).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0)
-            return "nicht lesbar: " + (errno == ENOENT ? std::string("Die Datei existiert nicht")
-                                                       : FileErrorText(errno));
+            return QCoreApplication::translate("gaugix::HeadlessRun", "nicht lesbar: %1")
+                .arg(errno == ENOENT ? QCoreApplication::translate("gaugix::HeadlessRun",
+                                                                   "Die Datei existiert nicht")
+                                     : ShownFileError(FileErrorText(errno)))
+                .toStdString();
         struct stat status {};
         const bool plain = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
         ::close(fd);
         if (!plain)
-            return "nicht lesbar: " + FileErrorText(kNotAPlainFile);
-        if (messages.isEmpty() || messages.front() == QString::fromUtf8(TFileHandling::kOpenError))
-            return "keine Gaugix-Projektdatei";
+            return QCoreApplication::translate("gaugix::HeadlessRun", "nicht lesbar: %1")
+                .arg(ShownFileError(FileErrorText(kNotAPlainFile)))
+                .toStdString();
+        if (messages.isEmpty() ||
+            messages.front() ==
+                QCoreApplication::translate("gaugix::TFileHandling", TFileHandling::kOpenError))
+            return QCoreApplication::translate("gaugix::HeadlessRun", "keine Gaugix-Projektdatei")
+                .toStdString();
         return messages.join(' ').toStdString();
     }
     if (!messages.isEmpty()) // one line: "...: a; b"
@@ -145,8 +167,14 @@ std::string HeadlessRun::projectFailure(const QString& projectFile,
     const auto& ports = m_context.Ports.Ports();
     if (std::none_of(ports.begin(), ports.end(),
                      [](const TGXPort* port) { return port->Active(); }))
-        return ports.empty() ? "keine Schnittstelle im Projekt, es gibt nichts aufzuzeichnen"
-                             : "keine Schnittstelle eingeschaltet, es gibt nichts aufzuzeichnen";
+        return (ports.empty() ? QCoreApplication::translate(
+                                    "gaugix::HeadlessRun",
+                                    "keine Schnittstelle im Projekt, es gibt nichts aufzuzeichnen")
+                              : QCoreApplication::translate(
+                                    "gaugix::HeadlessRun",
+                                    "keine Schnittstelle eingeschaltet, es gibt nichts "
+                                    "aufzuzeichnen"))
+            .toStdString();
     return {};
 }
 
@@ -183,7 +211,10 @@ void HeadlessRun::watch() {
         // The ports' own lines told a loss; this is a try that never stood.
         if (!m_attemptUp) {
             const std::string reason = m_context.Ports.FailureReason();
-            say("nicht verbunden: " + (reason.empty() ? std::string("unbekannter Grund") : reason));
+            say(QCoreApplication::translate("gaugix::HeadlessRun", "nicht verbunden: %1")
+                    .arg(reason.empty() ? QCoreApplication::translate("gaugix::HeadlessRun",
+                                                                      "unbekannter Grund")
+                                        : text(reason)));
         }
         ++m_sinceAttempt;
         // A port that never connected fails the start; later, a loss without
@@ -212,17 +243,25 @@ void HeadlessRun::tellPorts(bool connected) {
         const int link = connected && port->Connected ? static_cast<int>(port->Link()) : -1;
         const int before = std::exchange(m_portLinks[i], link);
         if (link == kUp && before != kUp) {
-            say((m_portEverUp[i] ? "wieder verbunden: " : "verbunden: ") + port->Name());
+            say((m_portEverUp[i]
+                     ? QCoreApplication::translate("gaugix::HeadlessRun", "wieder verbunden: %1")
+                     : QCoreApplication::translate("gaugix::HeadlessRun", "verbunden: %1"))
+                    .arg(text(port->Name())));
             m_portEverUp[i] = true;
         } else if (before == kUp && link != kUp) {
             // A port closed with another that was lost has no reason of its own.
             const std::string& reason = port->Failure;
             if (!reason.empty())
-                say("Verbindung verloren: " + reason);
+                say(QCoreApplication::translate("gaugix::HeadlessRun", "Verbindung verloren: %1")
+                        .arg(text(reason)));
             else if (link == static_cast<int>(PortLink::Interrupted))
-                say("Verbindung verloren: " + port->Name() + ": Verbindung unterbrochen");
+                say(QCoreApplication::translate("gaugix::HeadlessRun", "Verbindung verloren: %1")
+                        .arg(text(port->Name()) + QStringLiteral(": ") +
+                             QCoreApplication::translate("gaugix::HeadlessRun",
+                                                         "Verbindung unterbrochen")));
             else
-                say("getrennt: " + port->Name());
+                say(QCoreApplication::translate("gaugix::HeadlessRun", "getrennt: %1")
+                        .arg(text(port->Name())));
         }
     }
 }
@@ -231,7 +270,9 @@ void HeadlessRun::tellKeptRecordings() {
     for (TGXElement* element : m_context.Elements.Elements)
         if (auto* recorder = dynamic_cast<TRecorderElement*>(element))
             if (const std::string kept = recorder->TakeKeptRecording(); !kept.empty())
-                say("frühere Aufzeichnung aufbewahrt als " + kept);
+                say(QCoreApplication::translate("gaugix::HeadlessRun",
+                                                "frühere Aufzeichnung aufbewahrt als %1")
+                        .arg(text(kept)));
 }
 
 void HeadlessRun::finish(int code) {

@@ -3,16 +3,17 @@
 #include "headless_run.h"
 #include "text/number_text.h"
 #include "ui/app_context.h"
+#include "ui/language.h"
 #include "ui/main_form.h"
 #include "ui/pages/sheet_select.h"
 #include "ui/pages/tab_bar.h"
 #include "ui/project/dashboard_image.h"
 #include "ui/project/file_handling.h"
-#include "ui/qt_translations.h"
 #include "ui/startup.h"
 #include "ui/widgets/about_dialog.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
@@ -64,11 +65,20 @@ int main(int argc, char* argv[]) {
     QStringList rawArguments;
     for (int i = 0; i < argc; ++i)
         rawArguments << QString::fromLocal8Bit(argv[i]);
+    // A first reading finds the language; the texts are read again in it.
     const gaugix::CommandLine commandLine = gaugix::ParseCommandLine(rawArguments);
+    const gaugix::Language language =
+        gaugix::LanguageFromCode(commandLine.language).value_or(gaugix::StoredLanguage());
     const bool exporting = commandLine.action == gaugix::CommandLine::Action::ExportPng;
     const bool headless = commandLine.action == gaugix::CommandLine::Action::Headless;
-    if (commandLine.action != gaugix::CommandLine::Action::Run && !exporting && !headless)
-        return answer(commandLine);
+    if (commandLine.action != gaugix::CommandLine::Action::Run && !exporting && !headless) {
+        // Translations need an application; this one needs no display. In German
+        // Qt's own parts (an unknown option) stay as Qt writes them.
+        QCoreApplication terminal(argc, argv);
+        if (language == gaugix::Language::English)
+            gaugix::InstallLanguage(terminal, language);
+        return answer(gaugix::ParseCommandLine(rawArguments));
+    }
 
     // The picture is rendered, and a headless run records, without any display.
     if (exporting || headless)
@@ -77,7 +87,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("Gaugix");
     QApplication::setApplicationDisplayName("Gaugix");
     QApplication::setApplicationVersion(QStringLiteral(GAUGIX_VERSION));
-    gaugix::InstallGermanQtTranslations(app);
+    gaugix::InstallLanguage(app, language);
 
     // Numbers are shown with the system's decimal separator; read once, here.
     const QString separator = QLocale::system().decimalPoint();

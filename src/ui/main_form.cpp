@@ -8,6 +8,7 @@
 #include "elements/shape_widget.h"
 #include "instruments/instrument_kinds.h"
 #include "properties/property_editor.h"
+#include "ui/language_restart.h"
 #include "ui/pages/channel_table.h"
 #include "ui/pages/console_sheet.h"
 #include "ui/pages/tab_bar.h"
@@ -24,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -118,15 +120,19 @@ void TMainForm::buildTopRow() {
     };
     // The keys are those of KeyboardShortcuts.
     const IconPlace places[] = {
-        {&IconButton1, 0, &icons::New, "Neues Projekt (Strg+N)"},
-        {&IconButton2, 30, &icons::Open, "Projekt öffnen (Strg+O)"},
-        {&IconButton3, 60, &icons::SaveAs, "Projekt speichern unter (Strg+Umschalt+S)"},
-        {&IconButton4, 90, &icons::Save, "Projekt speichern (Strg+S)"}};
+        {&IconButton1, 0, &icons::New,
+         QT_TRANSLATE_NOOP("gaugix::TMainForm", "Neues Projekt (Strg+N)")},
+        {&IconButton2, 30, &icons::Open,
+         QT_TRANSLATE_NOOP("gaugix::TMainForm", "Projekt öffnen (Strg+O)")},
+        {&IconButton3, 60, &icons::SaveAs,
+         QT_TRANSLATE_NOOP("gaugix::TMainForm", "Projekt speichern unter (Strg+Umschalt+S)")},
+        {&IconButton4, 90, &icons::Save,
+         QT_TRANSLATE_NOOP("gaugix::TMainForm", "Projekt speichern (Strg+S)")}};
     for (const IconPlace& setup : places) {
         auto* button = new TIconButton(this);
         button->SetAlpha(silver);
         button->SetPicture(setup.Picture(27, silver));
-        button->setToolTip(QString::fromUtf8(setup.ToolTip));
+        button->setToolTip(QCoreApplication::translate("gaugix::TMainForm", setup.ToolTip));
         m_anchors.Add(button, {setup.Left, 0, 29, 29});
         *setup.Button = button;
     }
@@ -138,7 +144,7 @@ void TMainForm::buildTopRow() {
     ConnectStatus3 = new ShapeWidget(this, 0xC0C0C0, kStatusLineColor);
     // Wide enough for "Verbindung unterbrochen".
     m_anchors.Add(ConnectStatus3, {734, 4, 190, 22}, Anchors::Top | Anchors::Right);
-    StatusLabel = new QLabel(QStringLiteral("Getrennt"), this);
+    StatusLabel = new QLabel(QCoreApplication::translate("gaugix::TMainForm", "Getrennt"), this);
     StatusLabel->setAlignment(Qt::AlignCenter);
     QPalette palette = StatusLabel->palette();
     palette.setColor(QPalette::WindowText, ToQColor(kStatusTextColor));
@@ -151,7 +157,7 @@ void TMainForm::buildTopRow() {
     IconButton5 = new TIconButton(this);
     IconButton5->SetAlpha(silver);
     IconButton5->SetPicture(icons::About(27, silver));
-    IconButton5->setToolTip(QStringLiteral("Über Gaugix"));
+    IconButton5->setToolTip(QCoreApplication::translate("gaugix::TMainForm", "Über Gaugix"));
     m_anchors.Add(IconButton5, {925, 0, 29, 29}, Anchors::Top | Anchors::Right);
 
     connect(IconButton1, &TIconButton::clicked, this, &TMainForm::NewClick);
@@ -265,6 +271,10 @@ void TMainForm::SaveClick() {
 void TMainForm::IconButton5Click() {
     if (FormAbout == nullptr)
         FormAbout = new TFormAbout(this);
+    if (!FormAbout->OfferRestart)
+        FormAbout->OfferRestart = [this](Language language) {
+            LanguageRestart::Offer(*this, language, FormAbout->Restart);
+        };
     // An ordinary window, not modal: the dashboard keeps running behind it.
     FormAbout->setWindowFlag(Qt::Window);
     FormAbout->show();

@@ -30,6 +30,7 @@
 #include "ui/widgets/icons.h"
 #include "window_memory.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -75,9 +76,11 @@ void StartUp::Run(TMainForm& form, AppContext& context, DialogHooks hooks) {
     // The tab bar; tab 0 is marked active without any page switch yet.
     auto* tabBar = new TTabBar(&form, kTabCount);
     form.PlaceTabBar(tabBar);
-    tabBar->Captions = {QStringLiteral("Ausführen"), QStringLiteral("Bearbeiten"),
-                        QStringLiteral("Konsole"), QStringLiteral("Terminal"),
-                        QStringLiteral("Schnittstelle")};
+    tabBar->Captions = {QCoreApplication::translate("gaugix::StartUp", "Ausführen"),
+                        QCoreApplication::translate("gaugix::StartUp", "Bearbeiten"),
+                        QCoreApplication::translate("gaugix::StartUp", "Konsole"),
+                        QCoreApplication::translate("gaugix::StartUp", "Terminal"),
+                        QCoreApplication::translate("gaugix::StartUp", "Schnittstelle")};
     tabBar->Widths.assign(kTabCount, kTabWidth);
     tabBar->ActiveIndex = 0;
     tabBar->SetColor(0xC0C0C0);

@@ -19,9 +19,14 @@ struct ProgramRun {
     QString err;
 };
 
-ProgramRun runGaugix(const QStringList& arguments) {
+// configHome: the program settings' folder (XDG_CONFIG_HOME); by default an empty
+// one, never the user's (whose remembered language would change every answer).
+ProgramRun runGaugix(const QStringList& arguments, const QString& configHome = QString()) {
+    static const QTemporaryDir noSettings;
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       configHome.isEmpty() ? noSettings.path() : configHome);
     // No display at all: a program that tried to open a window would fail here.
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -145,6 +150,67 @@ TEST(CommandLineTest, ExportPngOfAFileThatIsNoProjectExitsWithOneAndKeepsIt) {
     QFile kept(notes);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("Einkaufsliste\r\nMilch\r\n"));
+}
+
+// The language: German unless chosen, on the command line or remembered in the
+// program settings; --language wins over the settings.
+TEST(CommandLineTest, LanguageComesFromTheOptionOrTheSettings) {
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    const ProgramRun german = runGaugix({QStringLiteral("--help")}, config.path());
+    EXPECT_TRUE(german.out.startsWith(QStringLiteral("Aufruf:"))) << german.out.toStdString();
+    EXPECT_EQ(
+        runGaugix({QStringLiteral("--language"), QStringLiteral("de"), QStringLiteral("--help")},
+                  config.path())
+            .out,
+        german.out);
+
+    const ProgramRun english =
+        runGaugix({QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("--help")},
+                  config.path());
+    EXPECT_EQ(english.exitCode, 0);
+    EXPECT_TRUE(english.out.startsWith(QStringLiteral("Usage:"))) << english.out.toStdString();
+    for (const char* text : {"Options:", "serial port", "--headless", "--language"})
+        EXPECT_TRUE(english.out.contains(QLatin1String(text))) << text;
+    EXPECT_FALSE(english.out.contains(QStringLiteral("Schnittstelle")));
+
+    // A wrong call answers in the chosen language too, the option after the fault.
+    const ProgramRun wrong =
+        runGaugix({QStringLiteral("--headless"), QStringLiteral("--language=en")}, config.path());
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_TRUE(wrong.err.contains(QStringLiteral("--headless needs a project file.")))
+        << wrong.err.toStdString();
+    const ProgramRun unknown =
+        runGaugix({QStringLiteral("--language"), QStringLiteral("fr")}, config.path());
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.err.contains(QStringLiteral("--language kennt nur de und en.")))
+        << unknown.err.toStdString();
+
+    // Remembered English: used without --language, and --language de overrides it.
+    QDir(config.path()).mkpath(QStringLiteral("Gaugix"));
+    QFile settings(config.filePath(QStringLiteral("Gaugix/Gaugix.ini")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[General]\nlanguage=en\n");
+    settings.close();
+    EXPECT_EQ(runGaugix({QStringLiteral("--help")}, config.path()).out, english.out);
+    EXPECT_EQ(
+        runGaugix({QStringLiteral("--language"), QStringLiteral("de"), QStringLiteral("--help")},
+                  config.path())
+            .out,
+        german.out);
+}
+
+// --export-png speaks the chosen language in what it tells on stderr.
+TEST(CommandLineTest, ExportPngTellsItsFailureInEnglish) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const ProgramRun run = runGaugix({QStringLiteral("--language"), QStringLiteral("en"),
+                                      QStringLiteral("--export-png"), dir.filePath("x.png"),
+                                      dir.filePath(QStringLiteral("nix.gaux"))},
+                                     dir.path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Error opening the file.")))
+        << run.err.toStdString();
 }
 
 } // namespace

@@ -91,6 +91,9 @@ protected:
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        // Program settings of its own: the user's remembered language is not the test's.
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           dir.filePath(QStringLiteral("config")));
         process.setProcessEnvironment(environment);
         gaugix::test::DiesWithTest(process);
         process.start(QStringLiteral(GAUGIX_APP_PATH), arguments);
@@ -288,6 +291,32 @@ TEST_F(HeadlessTest, AProjectThatCannotBeOpenedEndsWithOneNamingTheFileAndTheRea
         SCOPED_TRACE(c.Project.toStdString());
         QProcess gaugix;
         start(gaugix, {QStringLiteral("--headless"), c.Project});
+        ASSERT_TRUE(gaugix.waitForFinished(20000));
+        EXPECT_EQ(gaugix.exitCode(), 1);
+        const QString text = QString::fromLocal8Bit(gaugix.readAllStandardError());
+        EXPECT_TRUE(text.contains(QStringLiteral("gaugix: %1: %2").arg(c.Project, c.Line)))
+            << text.toStdString();
+    }
+}
+
+// --language en: the lines on stderr in English, the German ones never.
+TEST_F(HeadlessTest, TellsWhyInTheChosenLanguage) {
+    const struct {
+        QString Project;
+        QString Line;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("fehlt.gaux")),
+         QStringLiteral("not readable: the file does not exist")},
+        {dir.path(),
+         QStringLiteral("not readable: Not a plain file (a device, a pipe or a folder)")},
+        {writeProject(recorderSection()),
+         QStringLiteral("no port in the project, nothing to record")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Project.toStdString());
+        QProcess gaugix;
+        start(gaugix, {QStringLiteral("--language"), QStringLiteral("en"),
+                       QStringLiteral("--headless"), c.Project});
         ASSERT_TRUE(gaugix.waitForFinished(20000));
         EXPECT_EQ(gaugix.exitCode(), 1);
         const QString text = QString::fromLocal8Bit(gaugix.readAllStandardError());

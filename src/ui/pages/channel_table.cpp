@@ -6,6 +6,7 @@
 #include "mqtt/mqtt_port.h"
 #include "ui/app_context.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -63,8 +64,10 @@ TChannelTable::TChannelTable(QWidget* panel, QScrollArea* area, AppContext& cont
     m_content->setAutoFillBackground(false);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidget(m_content);
-    InTitle = new TChTitel(m_content, QStringLiteral("Verwendete Eingangskanäle"));
-    OutTitle = new TChTitel(m_content, QStringLiteral("Verwendete Ausgangskanäle"));
+    InTitle = new TChTitel(m_content, QCoreApplication::translate("gaugix::TChannelTable",
+                                                                  "Verwendete Eingangskanäle"));
+    OutTitle = new TChTitel(m_content, QCoreApplication::translate("gaugix::TChannelTable",
+                                                                   "Verwendete Ausgangskanäle"));
     OutTitle->move(0, InTitle->height() + 2);
     m_content->resize(TChannelSet::kWidth, OutTitle->y() + OutTitle->height());
 }

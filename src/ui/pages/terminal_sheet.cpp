@@ -1,5 +1,6 @@
 #include "terminal_sheet.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -41,7 +42,8 @@ TTerminalSheet::TTerminalSheet(QWidget* sheetArea, TTerm& term) : QWidget(sheetA
 
     CommandList = new QTableWidget(0, 2, this);
     CommandList->setHorizontalHeaderLabels(
-        {QStringLiteral("Gefilterte Befehle"), QStringLiteral("verarbeitet")});
+        {QCoreApplication::translate("gaugix::TTerminalSheet", "Gefilterte Befehle"),
+         QCoreApplication::translate("gaugix::TTerminalSheet", "verarbeitet")});
     CommandList->verticalHeader()->hide();
     CommandList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     CommandList->setSelectionMode(QAbstractItemView::NoSelection);

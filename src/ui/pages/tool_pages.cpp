@@ -5,6 +5,7 @@
 #include "elements/shape_widget.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -170,17 +171,20 @@ ToolPages::ToolPages(QStackedWidget* notebook) {
 void ToolPages::buildRunPage() {
     PageRun = makePage(kRunPageColor);
     QWidget* p = PageRun;
-    addCaption(p, QStringLiteral("Schnittstelle"), 16, 120);
-    ButtonConnect = addButton(p, QStringLiteral("Verbinden"), {16, kRowTop, 112, kRowHeight});
-    ButtonDisconnect = addButton(p, QStringLiteral("Trennen"), {16, kRow2Top, 112, kRowHeight});
+    addCaption(p, QCoreApplication::translate("gaugix::ToolPages", "Schnittstelle"), 16, 120);
+    ButtonConnect = addButton(p, QCoreApplication::translate("gaugix::ToolPages", "Verbinden"),
+                              {16, kRowTop, 112, kRowHeight});
+    ButtonDisconnect = addButton(p, QCoreApplication::translate("gaugix::ToolPages", "Trennen"),
+                                 {16, kRow2Top, 112, kRowHeight});
     addSeparator(p, 144);
 
-    addCaption(p, QStringLiteral("Instrumente"), 160, 120);
-    ButtonValReset = addButton(p, QStringLiteral("Werte löschen"), {160, kRowTop, 112, kRowHeight});
+    addCaption(p, QCoreApplication::translate("gaugix::ToolPages", "Instrumente"), 160, 120);
+    ButtonValReset = addButton(p, QCoreApplication::translate("gaugix::ToolPages", "Werte löschen"),
+                               {160, kRowTop, 112, kRowHeight});
     addSeparator(p, 288);
 
-    addCaption(p, QStringLiteral("Manuelle Befehle"), 304, 200);
-    addToolLabel(p, QStringLiteral("Eingang"), {304, 24, 54, 22});
+    addCaption(p, QCoreApplication::translate("gaugix::ToolPages", "Manuelle Befehle"), 304, 200);
+    addToolLabel(p, QCoreApplication::translate("gaugix::ToolPages", "Eingang"), {304, 24, 54, 22});
     PanelRecvSimu = new QWidget(p);
     PanelRecvSimu->setGeometry(362, 17, 125, 4);
     EditSimulateRecv = new QLineEdit(QStringLiteral("#1F10;"), p);
@@ -188,7 +192,7 @@ void ToolPages::buildRunPage() {
     BitBtnRecvSimu = addButton(p, QString(), {492, kRowTop, 30, 30});
     BitBtnRecvSimu->setIconSize(QSize(26, 26));
 
-    addToolLabel(p, QStringLiteral("Ausgang"), {304, 58, 54, 22});
+    addToolLabel(p, QCoreApplication::translate("gaugix::ToolPages", "Ausgang"), {304, 58, 54, 22});
     PanelSendSimu = new QWidget(p);
     PanelSendSimu->setGeometry(362, 51, 125, 4);
     EditSimulateSend = new QLineEdit(QStringLiteral("#25STest;"), p);
@@ -197,46 +201,51 @@ void ToolPages::buildRunPage() {
     BitBtnSendSimu->setIconSize(QSize(26, 26));
     addSeparator(p, 538);
 
-    addCaption(p, QStringLiteral("Anzeige"), 554, 120);
+    addCaption(p, QCoreApplication::translate("gaugix::ToolPages", "Anzeige"), 554, 120);
     CheckBoxCompileState =
-        addFramedCheck(p, QStringLiteral("Kompilierstatus"), {554, kRowTop, 140, 30}, nullptr);
+        addFramedCheck(p, QCoreApplication::translate("gaugix::ToolPages", "Kompilierstatus"),
+                       {554, kRowTop, 140, 30}, nullptr);
 }
 
 void ToolPages::buildEditPage() {
     PageEdit = makePage(kNotebookColor);
     QWidget* p = PageEdit;
-    addCaption(p, QStringLiteral("Bearbeiten"), 8, 90);
-    ButtonDelete = addBigButton(p, QStringLiteral("Entfernen"), {8, kRowTop, 80, kBigHeight});
+    addCaption(p, QCoreApplication::translate("gaugix::ToolPages", "Bearbeiten"), 8, 90);
+    ButtonDelete = addBigButton(p, QCoreApplication::translate("gaugix::ToolPages", "Entfernen"),
+                                {8, kRowTop, 80, kBigHeight});
     addSeparator(p, 96);
 
-    addCaption(p, QStringLiteral("Instrumente Hinzufügen"), 104, 250);
+    addCaption(p, QCoreApplication::translate("gaugix::ToolPages", "Instrumente Hinzufügen"), 104,
+               250);
     struct AddButton {
         int Kind;
         const char* Caption;
     };
     // Top row, then bottom row, as the page shows them.
-    const AddButton top[] = {{kAnalogDisplay, "+ Analoganzeige"},
-                             {kTimeChart, "+ Zeitdiagramm"},
-                             {kRemoteLabel, "+ Fernanzeige"},
-                             {kPushButton, "+ Taster"},
-                             {kLed, "+ LED"},
-                             {kFileRecorder, "+ Dateischreiber"},
-                             {kXYChart, "+ XY-Diagramm"}};
+    const AddButton top[] = {
+        {kAnalogDisplay, QT_TRANSLATE_NOOP("gaugix::ToolPages", "+ Analoganzeige")},
+        {kTimeChart, QT_TRANSLATE_NOOP("gaugix::ToolPages", "+ Zeitdiagramm")},
+        {kRemoteLabel, QT_TRANSLATE_NOOP("gaugix::ToolPages", "+ Fernanzeige")},
+        {kPushButton, QT_TRANSLATE_NOOP("gaugix::ToolPages", "+ Taster")},
+        {kLed, QT_TRANSLATE_NOOP("gaugix::ToolPages", "+ LED")},
+        {kFileRecorder, QT_TRANSLATE_NOOP("gaugix::ToolPages", "+ Dateischreiber")},
+        {kXYChart, QT_TRANSLATE_NOOP("gaugix::ToolPages", "+ XY-Diagramm")}};
     const AddButton bottom[] = {
-        {kNumericDisplay, "+ Digitalanzeige"},
-        {kMultiTimeChart, "+ Mehrfachzeitdia"},
-        {kStringSend, "+ Zeichenausgabe"},
-        {kSwitchBar, "+ Schalter"},
-        {kPicture, "+ Bildanzeige"},
-        {kSpectrum, "+ Spektrum"},
-        {kTableRecorder, "+ Tabellenschreiber"},
+        {kNumericDisplay, QT_TRANSLATE_NOOP("gaugix::ToolPages", "+ Digitalanzeige")},
+        {kMultiTimeChart, QT_TRANSLATE_NOOP("gaugix::ToolPages", "+ Mehrfachzeitdia")},
+        {kStringSend, QT_TRANSLATE_NOOP("gaugix::ToolPages", "+ Zeichenausgabe")},
+        {kSwitchBar, QT_TRANSLATE_NOOP("gaugix::ToolPages", "+ Schalter")},
+        {kPicture, QT_TRANSLATE_NOOP("gaugix::ToolPages", "+ Bildanzeige")},
+        {kSpectrum, QT_TRANSLATE_NOOP("gaugix::ToolPages", "+ Spektrum")},
+        {kTableRecorder, QT_TRANSLATE_NOOP("gaugix::ToolPages", "+ Tabellenschreiber")},
     };
     std::vector<std::array<QPushButton*, 2>> columns;
     auto place = [&](const auto& row, std::size_t line) {
         for (std::size_t i = 0; i < std::size(row); ++i) {
             if (columns.size() <= i)
                 columns.push_back({});
-            auto* button = new QPushButton(QString::fromUtf8(row[i].Caption), p);
+            auto* button = new QPushButton(
+                QCoreApplication::translate("gaugix::ToolPages", row[i].Caption), p);
             AddButtons[row[i].Kind - 1] = button;
             columns[i][line] = button;
         }
@@ -246,8 +255,9 @@ void ToolPages::buildEditPage() {
     layOutAddColumns(columns, 104, kAddRoomRight - 104);
     addSeparator(p, 842);
 
-    addCaption(p, QStringLiteral("Hilfsmittel"), 850, 100);
-    Button6 = addButton(p, QStringLiteral("Kanalliste"), {850, kRowTop, 96, kRowHeight});
+    addCaption(p, QCoreApplication::translate("gaugix::ToolPages", "Hilfsmittel"), 850, 100);
+    Button6 = addButton(p, QCoreApplication::translate("gaugix::ToolPages", "Kanalliste"),
+                        {850, kRowTop, 96, kRowHeight});
 }
 
 // The console and terminal pages share their layout: an on/off box with its status
@@ -255,17 +265,20 @@ void ToolPages::buildEditPage() {
 ToolPages::WatchPage ToolPages::buildWatchPage(QWidget* p, const QString& activeCaption,
                                                ShapeWidget** statusFrame, const QStringList& help) {
     WatchPage page;
-    addCaption(p, QStringLiteral("Aktion"), 8, 120);
+    addCaption(p, QCoreApplication::translate("gaugix::ToolPages", "Aktion"), 8, 120);
     page.Active = addFramedCheck(p, activeCaption, {8, kRowTop, 130, 30}, statusFrame);
-    page.Clear = addButton(p, QStringLiteral("Anzeige Löschen"), {8, kRow2Top, 130, kRowHeight});
+    page.Clear = addButton(p, QCoreApplication::translate("gaugix::ToolPages", "Anzeige Löschen"),
+                           {8, kRow2Top, 130, kRowHeight});
     addSeparator(p, 146);
 
-    addCaption(p, QStringLiteral("Schnittstelle"), 154, 120);
-    page.Connect = addButton(p, QStringLiteral("Verbinden"), {154, kRowTop, 112, kRowHeight});
-    page.Disconnect = addButton(p, QStringLiteral("Trennen"), {154, kRow2Top, 112, kRowHeight});
+    addCaption(p, QCoreApplication::translate("gaugix::ToolPages", "Schnittstelle"), 154, 120);
+    page.Connect = addButton(p, QCoreApplication::translate("gaugix::ToolPages", "Verbinden"),
+                             {154, kRowTop, 112, kRowHeight});
+    page.Disconnect = addButton(p, QCoreApplication::translate("gaugix::ToolPages", "Trennen"),
+                                {154, kRow2Top, 112, kRowHeight});
     addSeparator(p, 274);
 
-    addCaption(p, QStringLiteral("Hilfe"), 282, 120);
+    addCaption(p, QCoreApplication::translate("gaugix::ToolPages", "Hilfe"), 282, 120);
     page.Help = addHelp(p, help, {282, kRowTop, 664, 70});
     return page;
 }
@@ -273,11 +286,16 @@ ToolPages::WatchPage ToolPages::buildWatchPage(QWidget* p, const QString& active
 void ToolPages::buildConsolePage() {
     PageConsole = makePage(kNotebookColor);
     const WatchPage page = buildWatchPage(
-        PageConsole, QStringLiteral("Konsole aktiv"), &StatusFrame1,
-        {QStringLiteral("Wenn aktiviert, zeigt die Konsole alle Werte und Zeichenketten an, die "
-                        "über Kanal 0 eingehen. Kanal 0 ist reserviert für die Konsole."),
-         QStringLiteral("Zeilenumbrüche werden mit \"\\n\" erzeugt."),
-         QStringLiteral(
+        PageConsole, QCoreApplication::translate("gaugix::ToolPages", "Konsole aktiv"),
+        &StatusFrame1,
+        {QCoreApplication::translate(
+             "gaugix::ToolPages",
+             "Wenn aktiviert, zeigt die Konsole alle Werte und Zeichenketten an, die "
+             "über Kanal 0 eingehen. Kanal 0 ist reserviert für die Konsole."),
+         QCoreApplication::translate("gaugix::ToolPages",
+                                     "Zeilenumbrüche werden mit \"\\n\" erzeugt."),
+         QCoreApplication::translate(
+             "gaugix::ToolPages",
              "Bsp: \"#0F12,3;\" (=\"12,3\") oder \"#0SEins\\n;\" (=\"Eins\" mit Umbruch)")});
     CheckBox2 = page.Active;
     ButtonClear1 = page.Clear;
@@ -289,12 +307,16 @@ void ToolPages::buildConsolePage() {
 void ToolPages::buildTermPage() {
     PageTerm = makePage(kNotebookColor);
     const WatchPage page = buildWatchPage(
-        PageTerm, QStringLiteral("Terminal aktiv"), &StatusFrame,
-        {QStringLiteral("Wenn aktiviert, zeigt das Terminal alle eingehenden Zeichen jener "
-                        "Schnittstelle an, welche in der Schnittstellenliste an erster Stelle "
-                        "steht."),
-         QStringLiteral("Gültige Befehle werden im rechten Fenster aufgelistet."),
-         QStringLiteral(
+        PageTerm, QCoreApplication::translate("gaugix::ToolPages", "Terminal aktiv"), &StatusFrame,
+        {QCoreApplication::translate(
+             "gaugix::ToolPages",
+             "Wenn aktiviert, zeigt das Terminal alle eingehenden Zeichen jener "
+             "Schnittstelle an, welche in der Schnittstellenliste an erster Stelle "
+             "steht."),
+         QCoreApplication::translate("gaugix::ToolPages",
+                                     "Gültige Befehle werden im rechten Fenster aufgelistet."),
+         QCoreApplication::translate(
+             "gaugix::ToolPages",
              "Das 'x' zeigt an, dass der Befehl an ein Instrument weitergeleitet wurde.")});
     CheckBox1 = page.Active;
     ButtonClear = page.Clear;
@@ -306,25 +328,32 @@ void ToolPages::buildTermPage() {
 void ToolPages::buildInterfacePage() {
     PageInterface = makePage(kNotebookColor);
     QWidget* p = PageInterface;
-    addCaption(p, QStringLiteral("Bearbeiten"), 8, 90);
-    BitBtnEntf = addBigButton(p, QStringLiteral("Entfernen"), {8, kRowTop, 90, kBigHeight});
+    addCaption(p, QCoreApplication::translate("gaugix::ToolPages", "Bearbeiten"), 8, 90);
+    BitBtnEntf = addBigButton(p, QCoreApplication::translate("gaugix::ToolPages", "Entfernen"),
+                              {8, kRowTop, 90, kBigHeight});
     addSeparator(p, 106);
 
-    addCaption(p, QStringLiteral("Schnittstelle Hinzufügen"), 114, 502);
-    BitBtnCom = addBigButton(p, QStringLiteral("Serielle"), {114, kRowTop, 122, kBigHeight});
-    BitBtnUDP = addBigButton(p, QStringLiteral("UDP-Verbindung"), {240, kRowTop, 122, kBigHeight});
-    BitBtnTCP = addBigButton(p, QStringLiteral("TCP-Verbindung"), {366, kRowTop, 122, kBigHeight});
+    addCaption(p, QCoreApplication::translate("gaugix::ToolPages", "Schnittstelle Hinzufügen"), 114,
+               502);
+    BitBtnCom = addBigButton(p, QCoreApplication::translate("gaugix::ToolPages", "Serielle"),
+                             {114, kRowTop, 122, kBigHeight});
+    BitBtnUDP = addBigButton(p, QCoreApplication::translate("gaugix::ToolPages", "UDP-Verbindung"),
+                             {240, kRowTop, 122, kBigHeight});
+    BitBtnTCP = addBigButton(p, QCoreApplication::translate("gaugix::ToolPages", "TCP-Verbindung"),
+                             {366, kRowTop, 122, kBigHeight});
     BitBtnMQTT =
-        addBigButton(p, QStringLiteral("MQTT-Verbindung"), {492, kRowTop, 122, kBigHeight});
+        addBigButton(p, QCoreApplication::translate("gaugix::ToolPages", "MQTT-Verbindung"),
+                     {492, kRowTop, 122, kBigHeight});
     addSeparator(p, 622);
 
-    addCaption(p, QStringLiteral("Hilfe"), 630, 120);
-    InterfaceHelp =
-        addHelp(p,
-                {QStringLiteral("Es können mehrere Schnittstellen eingerichtet werden. Diese "
-                                "müssen allerdings auch verfügbar sein, sonst wird keine der "
-                                "Verbindungen aufgebaut. Inaktive werden übergangen.")},
-                {630, kRowTop, 316, 70});
+    addCaption(p, QCoreApplication::translate("gaugix::ToolPages", "Hilfe"), 630, 120);
+    InterfaceHelp = addHelp(
+        p,
+        {QCoreApplication::translate("gaugix::ToolPages",
+                                     "Es können mehrere Schnittstellen eingerichtet werden. Diese "
+                                     "müssen allerdings auch verfügbar sein, sonst wird keine der "
+                                     "Verbindungen aufgebaut. Inaktive werden übergangen.")},
+        {630, kRowTop, 316, 70});
 }
 
 } // namespace gaugix

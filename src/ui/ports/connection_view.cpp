@@ -43,6 +43,14 @@ private:
     const std::atomic<bool>& m_connected;
 };
 
+// The engine's status texts, for the catalogue: they are translated when shown.
+[[maybe_unused]] const char* const kStatusTexts[] = {
+    QT_TRANSLATE_NOOP("gaugix::ConnectionView", "Verbinden..."),
+    QT_TRANSLATE_NOOP("gaugix::ConnectionView", "Verbunden"),
+    QT_TRANSLATE_NOOP("gaugix::ConnectionView", "Getrennt"),
+    QT_TRANSLATE_NOOP("gaugix::ConnectionView", "Verbindung unterbrochen"),
+};
+
 } // namespace
 
 ConnectionView::ConnectionView(TMainForm& form, AppContext& context)
@@ -67,8 +75,9 @@ ConnectionView::ConnectionView(TMainForm& form, AppContext& context)
 }
 
 void ConnectionView::ShowStatus(std::string_view text, uint32_t colour) {
+    const std::string source(text);
     m_form.StatusLabel->setText(
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        QCoreApplication::translate("gaugix::ConnectionView", source.c_str()));
     m_form.ConnectStatus3->SetBrushColor(colour);
 }
 

@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,11 +165,13 @@ void TInterfaceSheet::buildNotebook(QWidget* parent) {
 void TInterfaceSheet::addActiveCheckBoxes() {
     // Below the left column of every page, where no page has a field.
     for (int i = 0; i < Notebook1->count(); ++i) {
-        auto* check = new QCheckBox(QStringLiteral("Aktiv"), Notebook1->widget(i));
+        auto* check = new QCheckBox(QCoreApplication::translate("gaugix::TInterfaceSheet", "Aktiv"),
+                                    Notebook1->widget(i));
         check->setGeometry(16, kNotebookBounds.height() - 36, 230, 24);
         check->setChecked(true);
-        check->setToolTip(QStringLiteral("Eine Schnittstelle ohne Haken wird beim Verbinden "
-                                         "übergangen; die übrigen werden verbunden."));
+        check->setToolTip(QCoreApplication::translate(
+            "gaugix::TInterfaceSheet", "Eine Schnittstelle ohne Haken wird beim Verbinden "
+                                       "übergangen; die übrigen werden verbunden."));
         connect(check, &QCheckBox::toggled, this, &TInterfaceSheet::setCurrentPortActive);
         m_activeCheckBoxes.push_back(check);
     }
@@ -189,7 +192,9 @@ void TInterfaceSheet::setCurrentPortActive(bool active) {
 
 QWidget* TInterfaceSheet::buildSerialPage() {
     QWidget* page = makePage();
-    addCaption(page, QStringLiteral("Serielle Schnittstelle"), 16, 12, true);
+    addCaption(page,
+               QCoreApplication::translate("gaugix::TInterfaceSheet", "Serielle Schnittstelle"), 16,
+               12, true);
     QStringList comNames;
     for (int i = 1; i <= 20; ++i)
         comNames << QStringLiteral("COM%1").arg(i);
@@ -200,22 +205,33 @@ QWidget* TInterfaceSheet::buildSerialPage() {
         QStringList Items;
     };
     const Row rows[] = {
-        {"Port", &ComboBoxPort, true, comNames},
-        {"Baudrate",
+        {QT_TRANSLATE_NOOP("gaugix::TInterfaceSheet", "Port"), &ComboBoxPort, true, comNames},
+        {QT_TRANSLATE_NOOP("gaugix::TInterfaceSheet", "Baudrate"),
          &ComboBoxBaudrate,
          true,
          {"300", "600", "1200", "2400", "4800", "7200", "9600", "14400", "19200", "38400", "57600",
           "115200", "230400", "460800", "921600"}},
-        {"Datenbit", &ComboBoxDatenbit, false, {"7", "8"}},
-        {"Parität",
+        {QT_TRANSLATE_NOOP("gaugix::TInterfaceSheet", "Datenbit"),
+         &ComboBoxDatenbit,
+         false,
+         {"7", "8"}},
+        {QT_TRANSLATE_NOOP("gaugix::TInterfaceSheet", "Parität"),
          &ComboBoxParity,
          false,
-         {"Keine", "Gerade", "Ungerade", "Markierung", "Leerzeichen"}},
-        {"Stoppbit", &ComboBoxStoppbit, false, {"1", "2"}},
+         {QCoreApplication::translate("gaugix::TInterfaceSheet", "Keine"),
+          QCoreApplication::translate("gaugix::TInterfaceSheet", "Gerade"),
+          QCoreApplication::translate("gaugix::TInterfaceSheet", "Ungerade"),
+          QCoreApplication::translate("gaugix::TInterfaceSheet", "Markierung"),
+          QCoreApplication::translate("gaugix::TInterfaceSheet", "Leerzeichen")}},
+        {QT_TRANSLATE_NOOP("gaugix::TInterfaceSheet", "Stoppbit"),
+         &ComboBoxStoppbit,
+         false,
+         {"1", "2"}},
     };
     int top = 44;
     for (const Row& row : rows) {
-        addLabel(page, QString::fromUtf8(row.Label), 16, top + 4);
+        addLabel(page, QCoreApplication::translate("gaugix::TInterfaceSheet", row.Label), 16,
+                 top + 4);
         *row.Combo = addCombo(page, {100, top, 130, 24}, row.Editable, row.Items);
         top += 34;
     }
@@ -224,7 +240,9 @@ QWidget* TInterfaceSheet::buildSerialPage() {
     connect(ComboBoxPort, &QComboBox::editTextChanged, ComboBoxPort,
             [this](const QString& text) { ComboBoxPort->setToolTip(text); });
     // Below the last row: trying again after the device went away.
-    CheckBoxReconnect = new QCheckBox(QStringLiteral("Automatisch wieder verbinden"), page);
+    CheckBoxReconnect = new QCheckBox(
+        QCoreApplication::translate("gaugix::TInterfaceSheet", "Automatisch wieder verbinden"),
+        page);
     CheckBoxReconnect->setGeometry(16, top + 2, 230, 24);
     connect(CheckBoxReconnect, &QCheckBox::toggled, this, [this](bool on) {
         auto* com = dynamic_cast<TComPort*>(m_currentPort);
@@ -246,13 +264,16 @@ QWidget* TInterfaceSheet::buildSerialPage() {
         connect(combo, &QComboBox::activated, this, &TInterfaceSheet::ComboBoxEditingDone);
 
     addLine(page, {257, 8, 1, kNotebookBounds.height() - 16});
-    addCaption(page, QStringLiteral("Verfügbare Schnittstellen"), 273, 12, true);
+    addCaption(page,
+               QCoreApplication::translate("gaugix::TInterfaceSheet", "Verfügbare Schnittstellen"),
+               273, 12, true);
     Memo1 = new QPlainTextEdit(page);
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setPlainText(QStringLiteral("-"));
     Memo1->setGeometry(273, 44, 225, 200);
-    ButtonRefresh = new QPushButton(QStringLiteral("Aktualisieren"), page);
+    ButtonRefresh = new QPushButton(
+        QCoreApplication::translate("gaugix::TInterfaceSheet", "Aktualisieren"), page);
     ButtonRefresh->setGeometry(273, 254, 120, 28);
     connect(ButtonRefresh, &QPushButton::clicked, this, &TInterfaceSheet::UpdatePorts);
     return page;
@@ -260,7 +281,8 @@ QWidget* TInterfaceSheet::buildSerialPage() {
 
 QWidget* TInterfaceSheet::buildUdpPage() {
     QWidget* page = makePage();
-    addCaption(page, QStringLiteral("UDP Socket"), 16, 12, true);
+    addCaption(page, QCoreApplication::translate("gaugix::TInterfaceSheet", "UDP Socket"), 16, 12,
+               true);
     struct Group {
         const char* Caption;
         QComboBox** Ip;
@@ -268,16 +290,21 @@ QWidget* TInterfaceSheet::buildUdpPage() {
         const char* DefaultIp;
     };
     const Group groups[] = {
-        {"Eigene Adresse", &ComboBoxUDPLocalIP, &EditUDPLocalPort, "192.168.1.10"},
-        {"Gegenstelle", &ComboBoxUDPClientIP, &EditUDPClientPort, "192.168.1.20"},
+        {QT_TRANSLATE_NOOP("gaugix::TInterfaceSheet", "Eigene Adresse"), &ComboBoxUDPLocalIP,
+         &EditUDPLocalPort, "192.168.1.10"},
+        {QT_TRANSLATE_NOOP("gaugix::TInterfaceSheet", "Gegenstelle"), &ComboBoxUDPClientIP,
+         &EditUDPClientPort, "192.168.1.20"},
     };
     int top = 44;
     for (const Group& group : groups) {
-        addCaption(page, QString::fromUtf8(group.Caption), 16, top, false);
-        addLabel(page, QStringLiteral("IP-Adresse"), 32, top + 30);
+        addCaption(page, QCoreApplication::translate("gaugix::TInterfaceSheet", group.Caption), 16,
+                   top, false);
+        addLabel(page, QCoreApplication::translate("gaugix::TInterfaceSheet", "IP-Adresse"), 32,
+                 top + 30);
         *group.Ip = addCombo(page, {130, top + 26, 160, 24}, true, {});
         (*group.Ip)->setEditText(QString::fromUtf8(group.DefaultIp));
-        addLabel(page, QStringLiteral("Port"), 32, top + 62);
+        addLabel(page, QCoreApplication::translate("gaugix::TInterfaceSheet", "Port"), 32,
+                 top + 62);
         *group.Port = new QLineEdit(QStringLiteral("15005"), page);
         (*group.Port)->setGeometry(130, top + 58, 80, 24);
         for (QLineEdit* field : {(*group.Ip)->lineEdit(), *group.Port}) {
@@ -610,7 +637,8 @@ void TInterfaceSheet::CommitEdits() {
 void TInterfaceSheet::UpdatePorts() {
     m_availablePorts = ListSerialPorts ? ListSerialPorts() : QStringList();
     if (m_availablePorts.isEmpty()) {
-        Memo1->setPlainText(QStringLiteral("Keine Schnittstellen verfügbar"));
+        Memo1->setPlainText(QCoreApplication::translate("gaugix::TInterfaceSheet",
+                                                        "Keine Schnittstellen verfügbar"));
         return;
     }
     Memo1->setPlainText(m_availablePorts.mid(0, kMaxListedPorts).join(QLatin1Char('\n')));

@@ -2,6 +2,7 @@
 
 #include "mqtt/mqtt_password.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPointer>
@@ -13,8 +14,9 @@ void InstallMqttPasswordDialog(QWidget* parent) {
                                                               std::string& password) {
         bool ok = false;
         const QString text = QInputDialog::getText(
-            window, QStringLiteral("MQTT-Passwort"),
-            QStringLiteral("Passwort für %1:").arg(QString::fromStdString(account)),
+            window, QCoreApplication::translate("gaugix::MqttPasswordDialog", "MQTT-Passwort"),
+            QCoreApplication::translate("gaugix::MqttPasswordDialog", "Passwort für %1:")
+                .arg(QString::fromStdString(account)),
             QLineEdit::Password, QString(), &ok);
         if (ok)
             password = text.toStdString();

@@ -3,12 +3,15 @@
 #include "mqtt/mqtt_port.h"
 #include "mqtt_icons.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace gaugix {
 
 TPBMqtt::TPBMqtt(QWidget* parent, TGXPort* port)
-    : TPortBox(parent, port, kKind, QStringLiteral("MQTT-Verbindung"), icons::PortBoxMqtt()) {}
+    : TPortBox(parent, port, kKind,
+               QCoreApplication::translate("gaugix::TMqttPortBox", "MQTT-Verbindung"),
+               icons::PortBoxMqtt()) {}
 
 void TPBMqtt::UpdateSummary() {
     const auto* mqtt = dynamic_cast<const TMqttPort*>(Port);
@@ -19,7 +22,8 @@ void TPBMqtt::UpdateSummary() {
         QStringLiteral("%1 /%2 | %3 %4 |")
             .arg(QString::fromStdString(mqtt->Host()), QString::fromStdString(mqtt->BrokerPort()))
             .arg(topics)
-            .arg(topics == 1 ? QStringLiteral("Thema") : QStringLiteral("Themen")));
+            .arg(topics == 1 ? QCoreApplication::translate("gaugix::TMqttPortBox", "Thema")
+                             : QCoreApplication::translate("gaugix::TMqttPortBox", "Themen")));
     InfoLabel->adjustSize();
     setToolTip(InfoLabel->text());
 }

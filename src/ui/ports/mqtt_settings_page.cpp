@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,7 +62,8 @@ MqttSettingsPage::MqttSettingsPage(QWidget* parent, std::function<void()> writte
     FillBackground(this, TInterfaceSheet::kPageColor);
     for (const int top : {0, kHeight - 1})
         (new ShapeWidget(this, kMqttLineColor))->setGeometry(0, top, kWidth, 1);
-    addMqttLabel(this, QStringLiteral("MQTT-Broker"), 16, 12, 1);
+    addMqttLabel(this, QCoreApplication::translate("gaugix::MqttSettingsPage", "MQTT-Broker"), 16,
+                 12, 1);
 
     struct Row {
         const char* Label;
@@ -69,44 +71,58 @@ MqttSettingsPage::MqttSettingsPage(QWidget* parent, std::function<void()> writte
         int Width;
     };
     const Row rows[] = {
-        {"Host", &EditHost, 150},          {"Port", &EditPort, 70},
-        {"Client-ID", &EditClientId, 150}, {"Benutzer", &EditUser, 150},
-        {"CA-Datei", &EditCaFile, 150},
+        {QT_TRANSLATE_NOOP("gaugix::MqttSettingsPage", "Host"), &EditHost, 150},
+        {QT_TRANSLATE_NOOP("gaugix::MqttSettingsPage", "Port"), &EditPort, 70},
+        {QT_TRANSLATE_NOOP("gaugix::MqttSettingsPage", "Client-ID"), &EditClientId, 150},
+        {QT_TRANSLATE_NOOP("gaugix::MqttSettingsPage", "Benutzer"), &EditUser, 150},
+        {QT_TRANSLATE_NOOP("gaugix::MqttSettingsPage", "CA-Datei"), &EditCaFile, 150},
     };
     int top = 44;
     for (const Row& row : rows) {
-        addMqttLabel(this, QString::fromUtf8(row.Label), 16, top + 4);
+        addMqttLabel(this, QCoreApplication::translate("gaugix::MqttSettingsPage", row.Label), 16,
+                     top + 4);
         *row.Field = addField(this, {100, top, row.Width, 24});
         top += 32;
     }
-    EditCaFile->setPlaceholderText(QStringLiteral("ohne TLS"));
-    EditCaFile->setToolTip(QStringLiteral("Mit einer CA-Datei wird die Verbindung über TLS "
-                                          "aufgebaut."));
-    EditUser->setToolTip(QStringLiteral("Das Passwort wird beim Verbinden erfragt und nie "
-                                        "gespeichert (oder GAUGIX_MQTT_PASSWORD)."));
-    addMqttLabel(this, QStringLiteral("QoS"), 16, top + 4);
+    EditCaFile->setPlaceholderText(
+        QCoreApplication::translate("gaugix::MqttSettingsPage", "ohne TLS"));
+    EditCaFile->setToolTip(QCoreApplication::translate(
+        "gaugix::MqttSettingsPage", "Mit einer CA-Datei wird die Verbindung über TLS "
+                                    "aufgebaut."));
+    EditUser->setToolTip(QCoreApplication::translate(
+        "gaugix::MqttSettingsPage", "Das Passwort wird beim Verbinden erfragt und nie "
+                                    "gespeichert (oder GAUGIX_MQTT_PASSWORD)."));
+    addMqttLabel(this, QCoreApplication::translate("gaugix::MqttSettingsPage", "QoS"), 16, top + 4);
     ComboBoxQos = new QComboBox(this);
     ComboBoxQos->addItems({QStringLiteral("0"), QStringLiteral("1")});
     ComboBoxQos->setGeometry(100, top, 60, 24);
-    CheckBoxReconnect = new QCheckBox(QStringLiteral("Automatisch wieder verbinden"), this);
+    CheckBoxReconnect = new QCheckBox(
+        QCoreApplication::translate("gaugix::MqttSettingsPage", "Automatisch wieder verbinden"),
+        this);
     CheckBoxReconnect->setGeometry(16, top + 34, 230, 24);
 
     (new ShapeWidget(this, kMqttLineColor))->setGeometry(257, 8, 1, kHeight - 16);
-    addMqttLabel(this, QStringLiteral("Empfangen"), 273, 12, 1);
+    addMqttLabel(this, QCoreApplication::translate("gaugix::MqttSettingsPage", "Empfangen"), 273,
+                 12, 1);
     TableMap = new QTableWidget(0, 2, this);
-    TableMap->setHorizontalHeaderLabels({QStringLiteral("Thema →"), QStringLiteral("Kanal")});
+    TableMap->setHorizontalHeaderLabels(
+        {QCoreApplication::translate("gaugix::MqttSettingsPage", "Thema →"),
+         QCoreApplication::translate("gaugix::MqttSettingsPage", "Kanal")});
     TableMap->verticalHeader()->hide();
     TableMap->verticalHeader()->setDefaultSectionSize(22);
     TableMap->setColumnWidth(0, 140);
     TableMap->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TableMap->horizontalHeader()->setStretchLastSection(true);
     TableMap->setGeometry(273, 40, 225, 140);
-    addMqttLabel(this, QStringLiteral("Befehle"), 273, 190);
+    addMqttLabel(this, QCoreApplication::translate("gaugix::MqttSettingsPage", "Befehle"), 273,
+                 190);
     EditCommandTopic = addField(this, {340, 186, 158, 24});
-    EditCommandTopic->setToolTip(QStringLiteral("Nachrichten dieses Themas sind Befehle "
-                                                "wie #5F12,3;"));
-    addMqttLabel(this, QStringLiteral("Senden"), 273, 226, 1);
-    addMqttLabel(this, QStringLiteral("Thema"), 273, 256);
+    EditCommandTopic->setToolTip(QCoreApplication::translate(
+        "gaugix::MqttSettingsPage", "Nachrichten dieses Themas sind Befehle "
+                                    "wie #5F12,3;"));
+    addMqttLabel(this, QCoreApplication::translate("gaugix::MqttSettingsPage", "Senden"), 273, 226,
+                 1);
+    addMqttLabel(this, QCoreApplication::translate("gaugix::MqttSettingsPage", "Thema"), 273, 256);
     EditSendTopic = addField(this, {340, 252, 158, 24});
     for (QLineEdit* topic : {EditCommandTopic, EditSendTopic})
         topic->setProperty(kOwnTip, topic->toolTip());

@@ -7,6 +7,7 @@
 #include "udp/udp_port.h"
 #include "ui/widgets/icons.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -67,7 +68,9 @@ void TPortBox::keyPressEvent(QKeyEvent* event) {
 }
 
 TPBCom::TPBCom(QWidget* parent, TGXPort* port)
-    : TPortBox(parent, port, 1, QStringLiteral("Serielle Schnittstelle"), icons::PortBoxCom()) {}
+    : TPortBox(parent, port, 1,
+               QCoreApplication::translate("gaugix::TPortBox", "Serielle Schnittstelle"),
+               icons::PortBoxCom()) {}
 
 void TPBCom::UpdateSummary() {
     const auto* com = dynamic_cast<const TComPort*>(Port);
@@ -81,7 +84,8 @@ void TPBCom::UpdateSummary() {
 }
 
 TPBUDP::TPBUDP(QWidget* parent, TGXPort* port)
-    : TPortBox(parent, port, 2, QStringLiteral("IP/UDP Socket"), icons::PortBoxUdp()) {}
+    : TPortBox(parent, port, 2, QCoreApplication::translate("gaugix::TPortBox", "IP/UDP Socket"),
+               icons::PortBoxUdp()) {}
 
 void TPBUDP::UpdateSummary() {
     const auto* udp = dynamic_cast<const TUDPPort*>(Port);
@@ -96,7 +100,8 @@ void TPBUDP::UpdateSummary() {
 }
 
 TPBTCP::TPBTCP(QWidget* parent, TGXPort* port)
-    : TPortBox(parent, port, 3, QStringLiteral("TCP-Verbindung"), icons::PortBoxTcp()) {}
+    : TPortBox(parent, port, 3, QCoreApplication::translate("gaugix::TPortBox", "TCP-Verbindung"),
+               icons::PortBoxTcp()) {}
 
 void TPBTCP::UpdateSummary() {
     const auto* tcp = dynamic_cast<const TTCPPort*>(Port);

@@ -7,6 +7,7 @@
 #include "tcp/tcp_port.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -38,18 +39,24 @@ TcpSettingsPage::TcpSettingsPage(PortList& ports, const QSize& size) : m_ports(p
         auto* line = new ShapeWidget(this, kTcpLineColor);
         line->setGeometry(0, top, size.width(), 1);
     }
-    addTcpLabel(this, QStringLiteral("TCP-Verbindung"), 16, 12, true);
-    addTcpLabel(this, QStringLiteral("Gerät (Rechnername oder IP-Adresse)"), 16, 44);
+    addTcpLabel(this, QCoreApplication::translate("gaugix::TcpSettingsPage", "TCP-Verbindung"), 16,
+                12, true);
+    addTcpLabel(this,
+                QCoreApplication::translate("gaugix::TcpSettingsPage",
+                                            "Gerät (Rechnername oder IP-Adresse)"),
+                16, 44);
     EditHost = new QLineEdit(QStringLiteral("192.168.1.20"), this);
     EditHost->setGeometry(32, 66, 220, 24);
-    addTcpLabel(this, QStringLiteral("Port"), 32, 104);
+    addTcpLabel(this, QCoreApplication::translate("gaugix::TcpSettingsPage", "Port"), 32, 104);
     EditPort = new QLineEdit(QStringLiteral("5000"), this);
     EditPort->setGeometry(130, 100, 80, 24);
     for (QLineEdit* field : {EditHost, EditPort}) {
         connect(field, &QLineEdit::editingFinished, this, &TcpSettingsPage::Commit);
         connect(field, &QLineEdit::textEdited, this, [this] { m_typing = true; });
     }
-    CheckBoxReconnect = new QCheckBox(QStringLiteral("Automatisch wieder verbinden"), this);
+    CheckBoxReconnect = new QCheckBox(
+        QCoreApplication::translate("gaugix::TcpSettingsPage", "Automatisch wieder verbinden"),
+        this);
     CheckBoxReconnect->setGeometry(16, 140, 260, 24);
     connect(CheckBoxReconnect, &QCheckBox::toggled, this, [this](bool on) {
         if (m_port != nullptr && m_ports.Contains(m_port))

@@ -16,6 +16,7 @@
 #include "undo_history.h"
 #include "window_title.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,14 +28,34 @@ namespace gaugix {
 
 namespace {
 
+// The messages of the header, for the catalogue; shown by fileHandlingText().
+[[maybe_unused]] const char* const kMessages[] = {
+    QT_TRANSLATE_NOOP("gaugix::TFileHandling", "Fehler beim Öffnen der Datei."),
+    QT_TRANSLATE_NOOP("gaugix::TFileHandling",
+                      "Fehler beim Speichern: Datei kann nicht geöffnet werden."),
+    QT_TRANSLATE_NOOP("gaugix::TFileHandling",
+                      "Fehler beim Öffnen der Datei: Das Projekt hat mehr als %1 Instrumente."),
+    QT_TRANSLATE_NOOP("gaugix::TFileHandling",
+                      "Fehler beim Öffnen der Datei: Das Projekt hat mehr als %1 Schnittstellen."),
+    QT_TRANSLATE_NOOP("gaugix::TFileHandling",
+                      "Einstellungen aus der Projektdatei nicht übernommen:\n%1"),
+    QT_TRANSLATE_NOOP("gaugix::TFileHandling", "Die Datei %1 gibt es nicht mehr. Sie wurde aus "
+                                               "der Liste „Zuletzt geöffnet“ entfernt."),
+    QT_TRANSLATE_NOOP("gaugix::TFileHandling", "Änderungen speichern?"),
+};
+
+QString fileHandlingText(const char* message) {
+    return QCoreApplication::translate("gaugix::TFileHandling", message);
+}
+
 QString openErrorText(TFileLoad::LoadResult result) {
     switch (result) {
     case TFileLoad::LoadResult::TooLarge:
-        return QString::fromUtf8(TFileHandling::kTooLargeError).arg(kMaxInstruments);
+        return fileHandlingText(TFileHandling::kTooLargeError).arg(kMaxInstruments);
     case TFileLoad::LoadResult::TooManyPorts:
-        return QString::fromUtf8(TFileHandling::kTooManyPortsError).arg(kMaxPorts);
+        return fileHandlingText(TFileHandling::kTooManyPortsError).arg(kMaxPorts);
     default:
-        return QString::fromUtf8(TFileHandling::kOpenError);
+        return fileHandlingText(TFileHandling::kOpenError);
     }
 }
 
@@ -70,10 +91,15 @@ DialogHooks DialogHooks::Platform() {
     hooks.AskSave = [](QWidget* parent, const QString& text) {
         QMessageBox box(QMessageBox::Question, QStringLiteral("Gaugix"), text,
                         QMessageBox::NoButton, parent);
-        QPushButton* save = box.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
+        QPushButton* save =
+            box.addButton(QCoreApplication::translate("gaugix::TFileHandling", "Speichern"),
+                          QMessageBox::AcceptRole);
         QPushButton* discard =
-            box.addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole);
-        QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+            box.addButton(QCoreApplication::translate("gaugix::TFileHandling", "Verwerfen"),
+                          QMessageBox::DestructiveRole);
+        QPushButton* cancel =
+            box.addButton(QCoreApplication::translate("gaugix::TFileHandling", "Abbrechen"),
+                          QMessageBox::RejectRole);
         box.setDefaultButton(save);
         box.setEscapeButton(cancel); // also what closing the box means
         box.exec();
@@ -89,12 +115,14 @@ TFileHandling::TFileHandling(TMainForm& form, AppContext& context, DialogHooks h
       m_startDirectory(QDir::currentPath()) {}
 
 FileDialogSetup TFileHandling::OpenDialog() const {
-    return {QStringLiteral("Öffnen"), QStringLiteral("Gaugix Projekt (*.gaux)"), m_startDirectory,
-            QString()};
+    return {QCoreApplication::translate("gaugix::TFileHandling", "Öffnen"),
+            QCoreApplication::translate("gaugix::TFileHandling", "Gaugix Projekt (*.gaux)"),
+            m_startDirectory, QString()};
 }
 
 FileDialogSetup TFileHandling::SaveDialog() const {
-    return {QStringLiteral("Speichern unter"), QStringLiteral("Gaugix Projekt (*.gaux)"),
+    return {QCoreApplication::translate("gaugix::TFileHandling", "Speichern unter"),
+            QCoreApplication::translate("gaugix::TFileHandling", "Gaugix Projekt (*.gaux)"),
             m_startDirectory, QStringLiteral("gaux")};
 }
 
@@ -136,7 +164,7 @@ bool TFileHandling::HasUnsavedChanges() {
 bool TFileHandling::MayLetChangesGo() {
     if (!m_hooks.AskSave || !HasUnsavedChanges())
         return true;
-    switch (m_hooks.AskSave(&m_form, QString::fromUtf8(kAskSave))) {
+    switch (m_hooks.AskSave(&m_form, fileHandlingText(TFileHandling::kAskSave))) {
     case SaveChoice::Save:
         return SaveCurrentProject();
     case SaveChoice::Discard:
@@ -215,14 +243,14 @@ void TFileHandling::tellRefused() {
         port->Refused.clear();
     }
     if (!refused.isEmpty())
-        m_hooks.Message(&m_form, QString::fromUtf8(kRefusedSettings).arg(refused.join('\n')));
+        m_hooks.Message(&m_form, fileHandlingText(TFileHandling::kRefusedSettings).arg(refused.join('\n')));
 }
 
 void TFileHandling::OpenRecentProject(const QString& fileName) {
     if (!QFileInfo(fileName).isFile()) {
         RecentProjects::Remove(fileName);
-        m_hooks.Message(&m_form,
-                        QString::fromUtf8(kRecentMissing).arg(QDir::toNativeSeparators(fileName)));
+        m_hooks.Message(
+            &m_form, fileHandlingText(TFileHandling::kRecentMissing).arg(QDir::toNativeSeparators(fileName)));
         return;
     }
     if (!MayLetChangesGo())
@@ -272,7 +300,7 @@ bool TFileHandling::saveProject() {
         m_hooks.Message(&m_form, QString::fromUtf8(TFileLoad::kMissingSetMessage));
     });
     if (!saved)
-        m_hooks.Message(&m_form, QString::fromUtf8(kSaveError));
+        m_hooks.Message(&m_form, fileHandlingText(TFileHandling::kSaveError));
     else {
         if (m_form.Undo != nullptr)
             m_form.Undo->MarkSaved();

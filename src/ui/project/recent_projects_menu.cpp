@@ -3,6 +3,7 @@
 #include "file_handling.h"
 #include "recent_projects.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
 
@@ -11,13 +12,20 @@ namespace gaugix {
 namespace {
 // Long paths are shortened in the middle: the folder's start and the file name show.
 constexpr int kMaxEntryWidth = 500;
+// The header's texts, for the catalogue.
+[[maybe_unused]] const char* const kTexts[] = {
+    QT_TRANSLATE_NOOP("gaugix::RecentProjectsMenu", "Zuletzt geöffnet"),
+    QT_TRANSLATE_NOOP("gaugix::RecentProjectsMenu", "(keine)"),
+};
 } // namespace
 
 RecentProjectsMenu::RecentProjectsMenu(QWidget* openButton, TFileHandling& files)
     : QMenu(openButton), m_files(files) {
     openButton->setContextMenuPolicy(Qt::CustomContextMenu);
-    openButton->setToolTip(openButton->toolTip() + QStringLiteral("\nRechtsklick: ") +
-                           QString::fromUtf8(kTitle));
+    openButton->setToolTip(
+        openButton->toolTip() + QLatin1Char('\n') +
+        QCoreApplication::translate("gaugix::RecentProjectsMenu", "Rechtsklick: %1")
+            .arg(QCoreApplication::translate("gaugix::RecentProjectsMenu", kTitle)));
     connect(openButton, &QWidget::customContextMenuRequested, this, [this, openButton](QPoint at) {
         Refresh();
         popup(openButton->mapToGlobal(at));
@@ -26,11 +34,12 @@ RecentProjectsMenu::RecentProjectsMenu(QWidget* openButton, TFileHandling& files
 
 void RecentProjectsMenu::Refresh() {
     clear();
-    addAction(QString::fromUtf8(kTitle))->setEnabled(false);
+    addAction(QCoreApplication::translate("gaugix::RecentProjectsMenu", kTitle))->setEnabled(false);
     addSeparator();
     const QStringList files = RecentProjects::Files();
     if (files.isEmpty())
-        addAction(QString::fromUtf8(kEmpty))->setEnabled(false);
+        addAction(QCoreApplication::translate("gaugix::RecentProjectsMenu", kEmpty))
+            ->setEnabled(false);
     const QFontMetrics metrics(font());
     for (int i = 0; i < files.size(); ++i) {
         const QString path = files.at(i);

@@ -2,6 +2,7 @@
 
 #include "project/file_load.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QUndoStack>
 #include <QWidget>
@@ -22,8 +23,9 @@ QString WindowTitle::Text(const std::string& fileName, bool unsaved) {
     const QString program = QStringLiteral("Gaugix");
     if (fileName.empty() && !unsaved)
         return program;
-    const QString name = fileName.empty() ? QStringLiteral("Unbenannt")
-                                          : QFileInfo(QString::fromStdString(fileName)).fileName();
+    const QString name = fileName.empty()
+                             ? QCoreApplication::translate("gaugix::WindowTitle", "Unbenannt")
+                             : QFileInfo(QString::fromStdString(fileName)).fileName();
     return name + (unsaved ? QStringLiteral("*") : QString()) + QStringLiteral(" – ") + program;
 }
 
