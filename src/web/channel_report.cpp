@@ -1,0 +1,140 @@
+#include "channel_report.h"
+
+#include "expression/element_input.h"
+#include "ports/port.h"
+#include "ports/port_list.h"
+#include "protocol/terminal.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+#include <mutex>
+
+namespace gaugix {
+
+namespace {
+
+QByteArray promNumber(double value) {
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value > 0 ? "+Inf" : "-Inf";
+    return QByteArray::number(value, 'g', 17);
+}
+
+} // namespace
+
+void ChannelReport::Take(TTerminal& terminal, const QDateTime& now) {
+    std::vector<Entry> before;
+    before.swap(m_entries);
+    {
+        std::lock_guard lock(terminal.DecodeLock);
+        for (int channel = 0; channel < kChannelCount; ++channel) {
+            const TKanal& kanal = terminal.ChannelTable[static_cast<std::size_t>(channel)];
+            if (kanal.Listeners.empty())
+                continue;
+            Entry entry;
+            entry.Channel = channel;
+            for (const ElementInput* input : kanal.Listeners)
+                entry.IsText = entry.IsText || input->InputKind == kInputTextChannel;
+            entry.Value = kanal.Value;
+            if (entry.IsText)
+                entry.Text = kanal.Text;
+            m_entries.push_back(std::move(entry));
+        }
+    }
+    auto old = before.begin();
+    for (Entry& entry : m_entries) {
+        while (old != before.end() && old->Channel < entry.Channel)
+            ++old;
+        const bool known = old != before.end() && old->Channel == entry.Channel;
+        const bool same = known && old->IsText == entry.IsText &&
+                          (entry.IsText ? old->Text == entry.Text
+                                        : (old->Value == entry.Value ||
+                                           (std::isnan(old->Value) && std::isnan(entry.Value))));
+        // A channel that never received holds 0 or "": no time until it changes.
+        if (same)
+            entry.Time = old->Time;
+        else if (known || !m_first)
+            entry.Time = now;
+        entry.Changed = !same && entry.Time.isValid();
+    }
+    m_first = false;
+}
+
+QByteArray ChannelReport::json(bool changedOnly) const {
+    QJsonArray list;
+    for (const Entry& entry : m_entries) {
+        if (changedOnly && !entry.Changed)
+            continue;
+        QJsonObject object{{QStringLiteral("channel"), entry.Channel}};
+        if (entry.IsText) {
+            object.insert(QStringLiteral("kind"), QStringLiteral("text"));
+            object.insert(QStringLiteral("text"), QString::fromStdString(entry.Text));
+        } else {
+            object.insert(QStringLiteral("kind"), QStringLiteral("number"));
+            // JSON has no NaN or infinity.
+            object.insert(QStringLiteral("value"), std::isfinite(entry.Value)
+                                                       ? QJsonValue(entry.Value)
+                                                       : QJsonValue(QJsonValue::Null));
+        }
+        object.insert(QStringLiteral("time"),
+                      entry.Time.isValid()
+                          ? QJsonValue(entry.Time.toUTC().toString(Qt::ISODateWithMs))
+                          : QJsonValue(QJsonValue::Null));
+        list.append(object);
+    }
+    if (changedOnly && list.isEmpty())
+        return {};
+    return QJsonDocument(list).toJson(QJsonDocument::Compact);
+}
+
+QByteArray ChannelReport::Json() const {
+    return json(false);
+}
+QByteArray ChannelReport::ChangedJson() const {
+    return json(true);
+}
+
+QByteArray ChannelReport::Metrics(const PortList& ports, bool connected, int viewers) const {
+    QByteArray text;
+    text += "# HELP gaugix_connected 1 while Gaugix is connected to its devices.\n"
+            "# TYPE gaugix_connected gauge\n"
+            "gaugix_connected ";
+    text += connected ? "1\n" : "0\n";
+    text += "# HELP gaugix_port_up 1 while the port's link stands.\n"
+            "# TYPE gaugix_port_up gauge\n";
+    for (const TGXPort* port : ports.Ports()) {
+        text += "gaugix_port_up{port=\"" + PrometheusLabel(port->Name()) + "\"} ";
+        text += connected && port->Connected && port->Link() == PortLink::Up ? "1\n" : "0\n";
+    }
+    text += "# HELP gaugix_channel_value The last value of a numeric channel in use.\n"
+            "# TYPE gaugix_channel_value gauge\n";
+    for (const Entry& entry : m_entries)
+        if (!entry.IsText)
+            text += "gaugix_channel_value{channel=\"" + QByteArray::number(entry.Channel) + "\"} " +
+                    promNumber(entry.Value) + "\n";
+    text += "# HELP gaugix_web_viewers Browsers showing the dashboard.\n"
+            "# TYPE gaugix_web_viewers gauge\n"
+            "gaugix_web_viewers " +
+            QByteArray::number(viewers) + "\n";
+    return text;
+}
+
+QByteArray PrometheusLabel(const std::string& text) {
+    QByteArray escaped;
+    for (const char c : text) {
+        if (c == '\\' || c == '"')
+            escaped += '\\';
+        if (c == '\n') {
+            escaped += "\\n";
+            continue;
+        }
+        escaped += c;
+    }
+    return escaped;
+}
+
+} // namespace gaugix

@@ -1,0 +1,50 @@
+// What the API tells of the channels the dashboard uses: each channel an instrument
+// reads (its number, or its text for a text channel) and when its value last
+// changed, as JSON for /api/channels and /api/stream and as Prometheus text for
+// /metrics. Taken once per tick on the GUI thread, under the DecodeLock for the
+// few microseconds of copying.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+
+#include <string>
+#include <vector>
+
+namespace gaugix {
+
+class PortList;
+class TTerminal;
+
+class ChannelReport {
+public:
+    // Copies the channels in use; a value or text that differs from the last take
+    // gets the time `now`.
+    void Take(TTerminal& terminal, const QDateTime& now);
+
+    // [{"channel":3,"kind":"number","value":1.5,"time":"..."}, ...]
+    QByteArray Json() const;
+    // The same for the channels that changed at the last take; empty when none did.
+    QByteArray ChangedJson() const;
+    // Prometheus text: a gauge per numeric channel, the connection and each port's link.
+    QByteArray Metrics(const PortList& ports, bool connected, int viewers) const;
+
+private:
+    struct Entry {
+        int Channel = 0;
+        bool IsText = false;
+        double Value = 0.0;
+        std::string Text;
+        QDateTime Time; // invalid while no value came
+        bool Changed = false;
+    };
+    QByteArray json(bool changedOnly) const;
+
+    std::vector<Entry> m_entries; // by channel number
+    bool m_first = true;
+};
+
+// A label value of the Prometheus text format: backslash, quote and line break escaped.
+QByteArray PrometheusLabel(const std::string& text);
+
+} // namespace gaugix

@@ -1,0 +1,33 @@
+// The listening socket under the HTTP server, where the limits Qt's HTTP server
+// lacks are kept at the socket level: at most so many open connections (one more
+// is closed at once), a bounded read buffer (a request that does not fit never
+// completes), and a connection that completes no request in time is closed.
+#pragma once
+
+#include <QTcpServer>
+
+namespace gaugix {
+
+class GuardedTcpServer : public QTcpServer {
+public:
+    GuardedTcpServer(int maxConnections, qint64 maxRequestBytes, int idleMs,
+                     QObject* parent = nullptr);
+
+    int OpenConnections() const { return m_open; }
+    // A completed request: the connection's idle time starts again.
+    static void RequestCompleted(QTcpSocket* socket);
+    // The connection became a WebSocket: it is no longer idle while it waits for
+    // data, and its reads are the WebSocket's to bound.
+    static void BecameWebSocket(QTcpSocket* socket);
+
+protected:
+    void incomingConnection(qintptr descriptor) override;
+
+private:
+    const int m_maxConnections;
+    const qint64 m_maxRequestBytes;
+    const int m_idleMs;
+    int m_open = 0;
+};
+
+} // namespace gaugix
