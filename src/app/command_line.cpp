@@ -45,8 +45,20 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption retry(QStringLiteral("retry"),
                                    QStringLiteral("Versucht es weiter, wenn eine Schnittstelle "
                                                   "nicht verbindet."));
+    const QCommandLineOption web(QStringLiteral("web"),
+                                 QStringLiteral("Teilt das Dashboard mit Browsern."),
+                                 QStringLiteral("[adresse:]port"));
+    const QCommandLineOption webViewers(QStringLiteral("web-viewers"),
+                                        QStringLiteral("Höchstens so viele Browser zugleich."),
+                                        QStringLiteral("anzahl"));
+    const QCommandLineOption webKeyRequired(
+        QStringLiteral("web-key-required"),
+        QStringLiteral("Verlangt den Zuschauerschlüssel auch auf 127.0.0.1."));
     parser.addOption(help);
     parser.addOption(headless);
+    parser.addOption(web);
+    parser.addOption(webViewers);
+    parser.addOption(webKeyRequired);
     parser.addOption(retry);
     parser.addOption(version);
     parser.addOption(exportPng);
@@ -90,11 +102,23 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                            "kommt.\n"
                            "                 Rückgabewerte: 0 beendet, 1 Projekt nicht "
                            "geöffnet,\n"
-                           "                 3 Schnittstelle nicht verbunden.\n"
+                           "                 3 Schnittstelle nicht verbunden, 4 Webserver "
+                           "nicht gestartet.\n"
                            "  --retry        Mit --headless: eine Schnittstelle, die nicht "
                            "verbindet,\n"
                            "                 wird immer wieder versucht, statt mit 3 zu "
-                           "enden.\n\n"
+                           "enden.\n"
+                           "  --web [adresse:]port\n"
+                           "                 Teilt das Dashboard mit Browsern unter "
+                           "http://adresse:port/\n"
+                           "                 (ohne Adresse 127.0.0.1, nur dieser Rechner).\n"
+                           "  --web-viewers <anzahl>\n"
+                           "                 Höchstens so viele Browser zugleich (sonst "
+                           "32).\n"
+                           "  --web-key-required\n"
+                           "                 Verlangt den Zuschauerschlüssel auch auf "
+                           "127.0.0.1\n"
+                           "                 (hinter einem Reverse-Proxy).\n\n"
                            "Argumente:\n"
                            "  Datei          Gaugix-Projekt (*.gaux), das nach dem Start "
                            "geöffnet wird.\n");
@@ -126,6 +150,38 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         }
         result.action = CommandLine::Action::ExportPng;
         result.imageFile = parser.value(exportPng);
+    }
+    if (parser.isSet(web))
+        result.web = parser.value(web);
+    result.webKeyRequired = parser.isSet(webKeyRequired);
+    if (parser.isSet(webViewers)) {
+        bool ok = false;
+        result.webViewers = parser.value(webViewers).toInt(&ok);
+        const char* problem = nullptr;
+        if (!ok || result.webViewers < 1 || result.webViewers > 1000)
+            problem = "--web-viewers braucht eine Anzahl von 1 bis 1000.";
+        else if (!parser.isSet(web))
+            problem = "--web-viewers gilt nur mit --web.";
+        if (problem != nullptr) {
+            result.action = CommandLine::Action::Error;
+            result.message = QStringLiteral("%1: %2\n%3\n\"%1 --help\" zeigt alle Optionen.\n")
+                                 .arg(program, QString::fromUtf8(problem), usageLine(program));
+            return result;
+        }
+    }
+    if (result.webKeyRequired && !parser.isSet(web)) {
+        result.action = CommandLine::Action::Error;
+        result.message = QStringLiteral("%1: --web-key-required gilt nur mit --web.\n%2\n"
+                                        "\"%1 --help\" zeigt alle Optionen.\n")
+                             .arg(program, usageLine(program));
+        return result;
+    }
+    if (parser.isSet(web) && parser.isSet(exportPng)) {
+        result.action = CommandLine::Action::Error;
+        result.message = QStringLiteral("%1: --web und --export-png gehen nicht zusammen.\n%2\n"
+                                        "\"%1 --help\" zeigt alle Optionen.\n")
+                             .arg(program, usageLine(program));
+        return result;
     }
     if (parser.isSet(headless) || parser.isSet(retry)) {
         const char* problem = nullptr;

@@ -16,6 +16,12 @@ struct CommandLine {
     QString imageFile;
     // Headless: keep trying when a port cannot connect at start.
     bool retry = false;
+    // --web [ADDRESS:]PORT as given (checked by the web layer); empty when not asked.
+    QString web;
+    // --web-viewers N: at most N browsers at once (0: the default).
+    int webViewers = 0;
+    // --web-key-required: the viewer key is asked on loopback too.
+    bool webKeyRequired = false;
     // The text to print for Help, Version and Error.
     QString message;
 };

@@ -10,13 +10,16 @@
 #include "ui/project/file_handling.h"
 #include "ui/qt_translations.h"
 #include "ui/startup.h"
+#include "ui/web_share_sources.h"
 #include "ui/widgets/about_dialog.h"
+#include "web/web_share.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QStringList>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -58,6 +61,31 @@ int exportImage(gaugix::TMainForm& window, gaugix::AppContext& context,
     return 0;
 }
 
+// --web: the options it asks for; false (and the reason printed) when they are wrong.
+bool webOptions(const gaugix::CommandLine& commandLine, gaugix::WebOptions& options) {
+    const QString failure = gaugix::ParseWebAddress(commandLine.web, options);
+    if (!failure.isEmpty()) {
+        std::fprintf(stderr, "gaugix: --web: %s\n", failure.toLocal8Bit().constData());
+        return false;
+    }
+    if (commandLine.webViewers > 0)
+        options.MaxViewers = commandLine.webViewers;
+    options.ViewerKeyAlways = commandLine.webKeyRequired;
+    return true;
+}
+
+// Starts sharing the window's dashboard; the links go to stderr.
+bool startSharing(gaugix::WebShare& share, const gaugix::WebOptions& options) {
+    const QString failure = gaugix::StartSharing(share, options);
+    if (!failure.isEmpty()) {
+        std::fprintf(stderr, "gaugix: %s\n", failure.toLocal8Bit().constData());
+        return false;
+    }
+    std::fprintf(stderr, "gaugix: Dashboard geteilt unter %s\n",
+                 gaugix::ViewerLink(share).toLocal8Bit().constData());
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -69,6 +97,9 @@ int main(int argc, char* argv[]) {
     const bool headless = commandLine.action == gaugix::CommandLine::Action::Headless;
     if (commandLine.action != gaugix::CommandLine::Action::Run && !exporting && !headless)
         return answer(commandLine);
+    gaugix::WebOptions web;
+    if (!commandLine.web.isEmpty() && !webOptions(commandLine, web))
+        return 2;
 
     // The picture is rendered, and a headless run records, without any display.
     if (exporting || headless)
@@ -91,8 +122,16 @@ int main(int argc, char* argv[]) {
     gaugix::TMainForm window(context);
     if (exporting)
         return exportImage(window, context, commandLine);
+    // Made only when asked for: without --web nothing of the web server exists.
+    std::unique_ptr<gaugix::WebShare> share;
+    const auto shareWindow = [&] {
+        share = std::make_unique<gaugix::WebShare>(gaugix::WindowShareSources(window, context));
+        return startSharing(*share, web);
+    };
     if (headless) {
         gaugix::HeadlessRun run(window, context, commandLine.retry);
+        if (!commandLine.web.isEmpty())
+            run.AfterOpen = shareWindow;
         return run.Exec(commandLine.projectFile);
     }
     gaugix::StartUp::Run(window, context);
@@ -103,6 +142,8 @@ int main(int argc, char* argv[]) {
     // gaugix FILE: open FILE as if it had been chosen in the open dialog.
     if (!commandLine.projectFile.isEmpty())
         window.FileHandling->OpenProjectFile(commandLine.projectFile);
+    if (!commandLine.web.isEmpty() && !shareWindow())
+        return 4;
 
     return app.exec();
 }
