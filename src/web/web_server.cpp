@@ -29,6 +29,8 @@ const QByteArray kPolicy = "default-src 'none'; script-src 'self'; style-src 'se
                            "form-action 'none'; frame-ancestors 'none'";
 // A viewer sends clicks only: anything longer is no click.
 constexpr qint64 kMaxViewerMessage = 4096;
+// Qt maps a PNG quality of 80 to zlib level 1.
+constexpr int kPngQuality = 80;
 
 QByteArray resource(const char* name) {
     QFile file{QString::fromLatin1(name)};
@@ -61,6 +63,9 @@ QByteArray encodePng(const QImage& image) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "PNG");
+    // zlib's fastest level: half the time of the default, and no larger for drawn
+    // instruments' flat colours.
+    writer.setQuality(kPngQuality);
     writer.write(image);
     return bytes;
 }

@@ -184,8 +184,9 @@ void WebShare::Tick() {
     frame.State = stateJson();
     if (Viewers() > 0 && m_sources.Canvas != nullptr) {
         QWidget* canvas = m_sources.Canvas;
-        QImage image(canvas->size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
+        // Opaque, as the window shows it: three bytes a pixel for the encoder.
+        QImage image(canvas->size(), QImage::Format_RGB32);
+        image.fill(canvas->palette().color(canvas->backgroundRole()));
         canvas->render(&image, QPoint(), QRegion(),
                        QWidget::DrawWindowBackground | QWidget::DrawChildren);
         const QList<QRect> rects = layout();
