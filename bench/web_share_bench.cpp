@@ -19,6 +19,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QThread>
 #include <QWebSocket>
 #include <QWidget>
@@ -154,10 +156,9 @@ void WebShareTick(benchmark::State& state) {
         share.Tick();
         state.PauseTiming();
         // The rest of the 400 ms, as the program's timer paces it.
-        QElapsedTimer tick;
-        tick.start();
-        while (tick.elapsed() < WebShare::kTickMs - 40)
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        QEventLoop rest;
+        QTimer::singleShot(WebShare::kTickMs - 40, &rest, &QEventLoop::quit);
+        rest.exec();
         ++ticks;
         state.ResumeTiming();
     }
