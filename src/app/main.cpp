@@ -9,17 +9,16 @@
 #include "ui/project/dashboard_image.h"
 #include "ui/project/file_handling.h"
 #include "ui/qt_translations.h"
+#include "ui/share/web_share_sources.h"
+#include "ui/share/web_sharing.h"
 #include "ui/startup.h"
-#include "ui/web_share_sources.h"
 #include "ui/widgets/about_dialog.h"
-#include "web/web_share.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QStringList>
 
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -74,15 +73,15 @@ bool webOptions(const gaugix::CommandLine& commandLine, gaugix::WebOptions& opti
     return true;
 }
 
-// Starts sharing the window's dashboard; the links go to stderr.
-bool startSharing(gaugix::WebShare& share, const gaugix::WebOptions& options) {
-    const QString failure = gaugix::StartSharing(share, options);
+// Starts sharing the window's dashboard; the link goes to stderr.
+bool startSharing(gaugix::WebSharing& sharing, const gaugix::WebOptions& options) {
+    const QString failure = sharing.Start(options);
     if (!failure.isEmpty()) {
         std::fprintf(stderr, "gaugix: %s\n", failure.toLocal8Bit().constData());
         return false;
     }
     std::fprintf(stderr, "gaugix: Dashboard geteilt unter %s\n",
-                 gaugix::ViewerLink(share).toLocal8Bit().constData());
+                 gaugix::ViewerLink(*sharing.Share()).toLocal8Bit().constData());
     return true;
 }
 
@@ -122,12 +121,8 @@ int main(int argc, char* argv[]) {
     gaugix::TMainForm window(context);
     if (exporting)
         return exportImage(window, context, commandLine);
-    // Made only when asked for: without --web nothing of the web server exists.
-    std::unique_ptr<gaugix::WebShare> share;
-    const auto shareWindow = [&] {
-        share = std::make_unique<gaugix::WebShare>(gaugix::WindowShareSources(window, context));
-        return startSharing(*share, web);
-    };
+    // The window's sharing, as if switched on in its dialog.
+    const auto shareWindow = [&] { return startSharing(*window.Sharing, web); };
     if (headless) {
         gaugix::HeadlessRun run(window, context, commandLine.retry);
         if (!commandLine.web.isEmpty())

@@ -150,6 +150,8 @@ void ToolPages::buildRunPage() {
     addCaption(p, QStringLiteral("Anzeige"), 554, 120);
     CheckBoxCompileState =
         addFramedCheck(p, QStringLiteral("Kompilierstatus"), {554, kRowTop, 140, 30}, nullptr);
+    ButtonShare =
+        addButton(p, QStringLiteral("Im Browser teilen…"), {554, kRow2Top, 140, kRowHeight});
 }
 
 void ToolPages::buildEditPage() {

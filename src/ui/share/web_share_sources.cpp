@@ -1,10 +1,10 @@
 #include "web_share_sources.h"
 
 #include "elements/edit_panel.h"
-#include "program_settings.h"
 #include "ui/app_context.h"
 #include "ui/main_form.h"
 #include "ui/pages/run_sheet.h"
+#include "ui/program_settings.h"
 
 #include <QFileInfo>
 

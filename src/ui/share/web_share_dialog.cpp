@@ -1,0 +1,164 @@
+#include "web_share_dialog.h"
+
+#include "qr_code.h"
+#include "web_sharing.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkInterface>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace gaugix {
+
+namespace {
+
+constexpr int kQrModule = 4; // pixels
+
+QLineEdit* keyField(QWidget* parent) {
+    auto* field = new QLineEdit(parent);
+    field->setReadOnly(true);
+    field->setMinimumWidth(260);
+    return field;
+}
+
+QString firstNetworkAddress() {
+    for (const QHostAddress& address : QNetworkInterface::allAddresses())
+        if (!address.isLoopback() && address.protocol() == QAbstractSocket::IPv4Protocol)
+            return address.toString();
+    return QStringLiteral("127.0.0.1");
+}
+
+} // namespace
+
+WebShareDialog::WebShareDialog(WebSharing& sharing, QWidget* parent)
+    : QDialog(parent), m_sharing(sharing) {
+    setWindowTitle(QStringLiteral("Dashboard im Browser teilen"));
+    auto* layout = new QVBoxLayout(this);
+    m_on = new QCheckBox(QStringLiteral("Dashboard im Browser teilen"), this);
+    layout->addWidget(m_on);
+
+    auto* form = new QFormLayout;
+    m_address = new QComboBox(this);
+    m_address->setEditable(true);
+    m_address->addItem(QStringLiteral("127.0.0.1"));
+    m_address->addItem(QStringLiteral("0.0.0.0"));
+    m_address->setToolTip(QStringLiteral("127.0.0.1: nur dieser Rechner. 0.0.0.0: alle Netze, "
+                                         "mit Zuschauerschlüssel."));
+    form->addRow(QStringLiteral("Adresse"), m_address);
+    m_port = new QSpinBox(this);
+    m_port->setRange(1, 65535);
+    m_port->setValue(kDefaultPort);
+    form->addRow(QStringLiteral("Port"), m_port);
+    m_link = new QLabel(this);
+    m_link->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addRow(QStringLiteral("Link"), m_link);
+    m_status = new QLabel(this);
+    m_status->setWordWrap(true);
+    form->addRow(QStringLiteral("Zustand"), m_status);
+
+    m_viewerKey = keyField(this);
+    auto* renewViewer = new QPushButton(QStringLiteral("Neu"), this);
+    auto* viewerRow = new QHBoxLayout;
+    viewerRow->addWidget(m_viewerKey);
+    viewerRow->addWidget(renewViewer);
+    form->addRow(QStringLiteral("Zuschauerschlüssel"), viewerRow);
+    m_controlKey = keyField(this);
+    auto* renewControl = new QPushButton(QStringLiteral("Neu"), this);
+    auto* controlRow = new QHBoxLayout;
+    controlRow->addWidget(m_controlKey);
+    controlRow->addWidget(renewControl);
+    form->addRow(QStringLiteral("Steuerschlüssel"), controlRow);
+    m_controlLink = new QLabel(this);
+    m_controlLink->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addRow(QStringLiteral("Link zum Bedienen"), m_controlLink);
+    layout->addLayout(form);
+
+    auto* note =
+        new QLabel(QStringLiteral("Mit dem Steuerschlüssel kann ein Browser Taster, Schalter und "
+                                  "Textsender bedienen. Nur weitergeben, wem das zusteht."),
+                   this);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    m_qr = new QLabel(this);
+    m_qr->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_qr);
+
+    connect(m_on, &QCheckBox::toggled, this, &WebShareDialog::switchOn);
+    connect(renewViewer, &QPushButton::clicked, &m_sharing, &WebSharing::RenewViewerKey);
+    connect(renewControl, &QPushButton::clicked, &m_sharing, &WebSharing::RenewControlKey);
+    connect(&m_sharing, &WebSharing::Changed, this, &WebShareDialog::refresh);
+    if (const WebShare* share = m_sharing.Share()) {
+        m_address->setCurrentText(share->Options().Address.toString());
+        m_port->setValue(share->Port());
+    }
+    refresh();
+}
+
+void WebShareDialog::switchOn(bool on) {
+    if (on == m_sharing.Running())
+        return;
+    m_failure.clear();
+    if (!on) {
+        m_sharing.Stop();
+        return;
+    }
+    WebOptions options;
+    m_failure = ParseWebAddress(
+        QStringLiteral("%1:%2").arg(m_address->currentText().trimmed()).arg(m_port->value()),
+        options);
+    if (m_failure.isEmpty())
+        m_failure = m_sharing.Start(options);
+    refresh();
+}
+
+QString WebShareDialog::reachableLink(bool control) const {
+    const WebShare* share = m_sharing.Share();
+    if (share == nullptr)
+        return {};
+    QHostAddress address = share->Options().Address;
+    if (address == QHostAddress::AnyIPv4 || address == QHostAddress::Any)
+        address = QHostAddress(firstNetworkAddress());
+    const WebKeys keys = m_sharing.Keys();
+    QString link = WebBaseUrl(address, share->Port());
+    if (control)
+        return link + QStringLiteral("?key=") + QString::fromLatin1(keys.Control);
+    if (share->Options().ViewerKeyRequired())
+        link += QStringLiteral("?key=") + QString::fromLatin1(keys.Viewer);
+    return link;
+}
+
+void WebShareDialog::refresh() {
+    const bool running = m_sharing.Running();
+    {
+        const QSignalBlocker quiet(m_on);
+        m_on->setChecked(running);
+    }
+    m_address->setEnabled(!running);
+    m_port->setEnabled(!running);
+    const WebKeys keys = m_sharing.Keys();
+    m_viewerKey->setText(QString::fromLatin1(keys.Viewer));
+    m_controlKey->setText(QString::fromLatin1(keys.Control));
+    if (!running) {
+        m_link->clear();
+        m_controlLink->clear();
+        m_qr->clear();
+        m_status->setStyleSheet(m_failure.isEmpty() ? QString() : QStringLiteral("color: #b00000"));
+        m_status->setText(m_failure.isEmpty() ? QStringLiteral("Nicht geteilt") : m_failure);
+        return;
+    }
+    const QString link = reachableLink(false);
+    m_link->setText(link);
+    m_controlLink->setText(reachableLink(true));
+    m_qr->setPixmap(QPixmap::fromImage(QrCodeImage(link, kQrModule)));
+    m_status->setStyleSheet(QString());
+    m_status->setText(QStringLiteral("Geteilt, %1 Zuschauer").arg(m_sharing.Viewers()));
+}
+
+} // namespace gaugix
