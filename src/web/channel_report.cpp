@@ -31,6 +31,7 @@ void ChannelReport::Take(TTerminal& terminal, const QDateTime& now) {
     before.swap(m_entries);
     {
         std::lock_guard lock(terminal.DecodeLock);
+        m_valuesReceived = terminal.ValuesReceived;
         for (int channel = 0; channel < kChannelCount; ++channel) {
             const TKanal& kanal = terminal.ChannelTable[static_cast<std::size_t>(channel)];
             if (kanal.Listeners.empty())
@@ -45,6 +46,7 @@ void ChannelReport::Take(TTerminal& terminal, const QDateTime& now) {
             m_entries.push_back(std::move(entry));
         }
     }
+    m_commandsSent = terminal.CommandsSent.load(std::memory_order_relaxed);
     auto old = before.begin();
     for (Entry& entry : m_entries) {
         while (old != before.end() && old->Channel < entry.Channel)
@@ -116,6 +118,14 @@ QByteArray ChannelReport::Metrics(const PortList& ports, bool connected, int vie
         if (!entry.IsText)
             text += "gaugix_channel_value{channel=\"" + QByteArray::number(entry.Channel) + "\"} " +
                     promNumber(entry.Value) + "\n";
+    text += "# HELP gaugix_values_received_total Values and texts received into channels.\n"
+            "# TYPE gaugix_values_received_total counter\n"
+            "gaugix_values_received_total " +
+            QByteArray::number(m_valuesReceived) + "\n";
+    text += "# HELP gaugix_commands_sent_total Commands sent to the devices.\n"
+            "# TYPE gaugix_commands_sent_total counter\n"
+            "gaugix_commands_sent_total " +
+            QByteArray::number(m_commandsSent) + "\n";
     text += "# HELP gaugix_web_viewers Browsers showing the dashboard.\n"
             "# TYPE gaugix_web_viewers gauge\n"
             "gaugix_web_viewers " +

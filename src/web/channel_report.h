@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDateTime>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,8 @@ public:
     QByteArray Json() const;
     // The same for the channels that changed at the last take; empty when none did.
     QByteArray ChangedJson() const;
-    // Prometheus text: a gauge per numeric channel, the connection and each port's link.
+    // Prometheus text: a gauge per numeric channel, the connection and each port's
+    // link, and counters of the values received and the commands sent.
     QByteArray Metrics(const PortList& ports, bool connected, int viewers) const;
 
 private:
@@ -42,6 +44,8 @@ private:
 
     std::vector<Entry> m_entries; // by channel number
     bool m_first = true;
+    std::uint64_t m_valuesReceived = 0;
+    std::uint64_t m_commandsSent = 0;
 };
 
 // A label value of the Prometheus text format: backslash, quote and line break escaped.

@@ -161,7 +161,8 @@ bool WebServer::hostAllowed(const QHttpServerRequest& request) const {
     const QByteArray origin = header(request, "origin");
     if (!origin.isEmpty() && origin != "http://" + host && origin != "https://" + host)
         return false;
-    if (!IsLoopbackOnly(m_options.Address))
+    // With the viewer key asked, the key protects; a reverse proxy passes its own name.
+    if (m_options.ViewerKeyRequired())
         return true;
     const qsizetype colon = host.lastIndexOf(':');
     const QByteArray name = colon > 0 && !host.endsWith(']') ? host.left(colon) : host;

@@ -413,6 +413,14 @@ TEST_F(HeadlessTest, SharesTheDashboardAndTakesClicksOnlyWithTheControlKey) {
     })) << heard.constData();
     // The refused clicks sent nothing: the one command is the allowed click's.
     EXPECT_EQ(heard.count("#7F"), 1);
+    ASSERT_TRUE(waitUntil([&] {
+        return http(webPort, "GET", "/metrics").second.contains("gaugix_commands_sent_total 1\n");
+    }));
+    const QRegularExpression received(QStringLiteral("gaugix_values_received_total (\\d+)\n"));
+    const QRegularExpressionMatch count =
+        received.match(QString::fromLatin1(http(webPort, "GET", "/metrics").second));
+    ASSERT_TRUE(count.hasMatch());
+    EXPECT_GT(count.captured(1).toInt(), 0);
     ::kill(static_cast<pid_t>(gaugix.processId()), SIGTERM);
     ASSERT_TRUE(gaugix.waitForFinished(10000));
     EXPECT_EQ(gaugix.exitCode(), 0);

@@ -111,6 +111,11 @@ TEST_F(WebServerTest, WithTheViewerKeyAskedEveryRequestNeedsAKey) {
     EXPECT_EQ(Get(port, "/?key=" + kViewerKey).Status, 200);
     EXPECT_EQ(Get(port, "/metrics", "Authorization: Bearer " + kViewerKey + "\r\n").Status, 200);
     EXPECT_EQ(Get(port, "/metrics?key=" + kControlKey).Status, 200);
+    // Behind a reverse proxy the Host is the proxy's name; the key protects.
+    const HttpAnswer proxied = Exchange(port, "GET /?key=" + kViewerKey +
+                                                  " HTTP/1.1\r\nHost: dash.example\r\n"
+                                                  "X-Forwarded-For: 192.0.2.7\r\n\r\n");
+    EXPECT_EQ(proxied.Status, 200);
     Viewer without;
     EXPECT_FALSE(without.Open(port, QStringLiteral("/ws")));
     Viewer with;
