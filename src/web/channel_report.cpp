@@ -56,14 +56,14 @@ void ChannelReport::Take(TTerminal& terminal, const QDateTime& now) {
                           (entry.IsText ? old->Text == entry.Text
                                         : (old->Value == entry.Value ||
                                            (std::isnan(old->Value) && std::isnan(entry.Value))));
-        // A channel that never received holds 0 or "": no time until it changes.
+        // A channel new to the report (an instrument just began to read it) has no
+        // time until its value changes while watched.
         if (same)
             entry.Time = old->Time;
-        else if (known || !m_first)
+        else if (known)
             entry.Time = now;
-        entry.Changed = !same && entry.Time.isValid();
+        entry.Changed = known && !same;
     }
-    m_first = false;
 }
 
 QByteArray ChannelReport::json(bool changedOnly) const {

@@ -20,7 +20,8 @@ class TTerminal;
 class ChannelReport {
 public:
     // Copies the channels in use; a value or text that differs from the last take
-    // gets the time `now`.
+    // gets the time `now` (so the time is that of the tick that saw it change; a
+    // channel new to the report has none until then).
     void Take(TTerminal& terminal, const QDateTime& now);
 
     // [{"channel":3,"kind":"number","value":1.5,"time":"..."}, ...]
@@ -43,7 +44,6 @@ private:
     QByteArray json(bool changedOnly) const;
 
     std::vector<Entry> m_entries; // by channel number
-    bool m_first = true;
     std::uint64_t m_valuesReceived = 0;
     std::uint64_t m_commandsSent = 0;
 };

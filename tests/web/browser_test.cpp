@@ -22,8 +22,6 @@
 namespace gaugix::testing {
 namespace {
 
-const QByteArray kControlKey = "fedcba9876543210fedcba9876543210";
-
 class BrowserTest : public MainWindowFixture {
 protected:
     void SetUp() override {
@@ -37,7 +35,7 @@ protected:
         sources.Ports = &context->Ports;
         sources.ProjectName = [] { return QStringLiteral("labor.gaux"); };
         share = std::make_unique<WebShare>(sources);
-        options.Keys = {NewWebKey(), kControlKey};
+        options.Keys = {NewWebKey(), kTestControlKey};
         ASSERT_EQ(share->Start(options), QString());
         ASSERT_TRUE(browser.Start()) << browser.Error.toStdString();
     }
@@ -76,8 +74,12 @@ protected:
         return image.convertToFormat(QImage::Format_RGB32);
     }
 
-    // Where a canvas point lies in the browser's viewport.
+    // Where a canvas point lies in the browser's viewport, once the page drew the
+    // canvas (before, it has no size).
     QPoint viewportPoint(QPoint canvasPoint) {
+        EXPECT_TRUE(WaitUntil(
+            [&] { return browser.Run(QStringLiteral("return window.gaugixFrames;")).toInt() > 0; },
+            8000));
         const QJsonObject box =
             browser
                 .Run(QStringLiteral("const c = document.getElementById('canvas');"
@@ -170,7 +172,7 @@ TEST_F(BrowserTest, AClickOnAPushButtonReachesTheDeviceOnlyWithTheControlKey) {
     Terminal().Send("#999SMarke;");
     EXPECT_EQ(next(), "#999SMarke;");
 
-    browser.Open(page(kControlKey));
+    browser.Open(page(kTestControlKey));
     ASSERT_TRUE(
         WaitUntil([&] { return text("mode") == QStringLiteral("Bedienen erlaubt"); }, 8000));
     at = viewportPoint(centre);

@@ -11,6 +11,10 @@
 
 namespace gaugix::testing {
 
+// The keys the tests share with their servers.
+inline const QByteArray kTestViewerKey = "0123456789abcdef0123456789abcdef";
+inline const QByteArray kTestControlKey = "fedcba9876543210fedcba9876543210";
+
 struct HttpAnswer {
     int Status = 0;                       // 0: no answer (closed or timed out)
     QMap<QByteArray, QByteArray> Headers; // names in lower case

@@ -8,7 +8,10 @@
 #include "protocol/terminal.h"
 #include "web/web_share.h"
 
+#include <QPainter>
+#include <QRandomGenerator>
 #include <QTcpSocket>
+#include <QtEndian>
 
 #include <memory>
 #include <vector>
@@ -16,16 +19,13 @@
 namespace gaugix::testing {
 namespace {
 
-const QByteArray kViewerKey = "0123456789abcdef0123456789abcdef";
-const QByteArray kControlKey = "fedcba9876543210fedcba9876543210";
-
 class WebServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         canvas.resize(120, 80);
         canvas.setStyleSheet(QStringLiteral("background: #336699"));
         canvas.setAutoFillBackground(true);
-        options.Keys = {kViewerKey, kControlKey};
+        options.Keys = {kTestViewerKey, kTestControlKey};
     }
 
     void start() {
@@ -97,9 +97,10 @@ TEST_F(WebServerTest, FixedRoutesOnlyEachAnswerWithTheSafeHeaders) {
 TEST_F(WebServerTest, OnLoopbackViewingNeedsNoKeyButAWrongKeyIsRefused) {
     start();
     EXPECT_EQ(Get(port, "/api/channels").Status, 200);
-    EXPECT_EQ(Get(port, "/api/channels?key=" + kViewerKey).Status, 200);
-    EXPECT_EQ(Get(port, "/api/channels", "Authorization: Bearer " + kControlKey + "\r\n").Status,
-              200);
+    EXPECT_EQ(Get(port, "/api/channels?key=" + kTestViewerKey).Status, 200);
+    EXPECT_EQ(
+        Get(port, "/api/channels", "Authorization: Bearer " + kTestControlKey + "\r\n").Status,
+        200);
     EXPECT_EQ(Get(port, "/api/channels?key=0000").Status, 401);
 }
 
@@ -108,18 +109,19 @@ TEST_F(WebServerTest, WithTheViewerKeyAskedEveryRequestNeedsAKey) {
     start();
     EXPECT_EQ(Get(port, "/").Status, 401);
     EXPECT_EQ(Get(port, "/metrics").Status, 401);
-    EXPECT_EQ(Get(port, "/?key=" + kViewerKey).Status, 200);
-    EXPECT_EQ(Get(port, "/metrics", "Authorization: Bearer " + kViewerKey + "\r\n").Status, 200);
-    EXPECT_EQ(Get(port, "/metrics?key=" + kControlKey).Status, 200);
+    EXPECT_EQ(Get(port, "/?key=" + kTestViewerKey).Status, 200);
+    EXPECT_EQ(Get(port, "/metrics", "Authorization: Bearer " + kTestViewerKey + "\r\n").Status,
+              200);
+    EXPECT_EQ(Get(port, "/metrics?key=" + kTestControlKey).Status, 200);
     // Behind a reverse proxy the Host is the proxy's name; the key protects.
-    const HttpAnswer proxied = Exchange(port, "GET /?key=" + kViewerKey +
+    const HttpAnswer proxied = Exchange(port, "GET /?key=" + kTestViewerKey +
                                                   " HTTP/1.1\r\nHost: dash.example\r\n"
                                                   "X-Forwarded-For: 192.0.2.7\r\n\r\n");
     EXPECT_EQ(proxied.Status, 200);
     Viewer without;
     EXPECT_FALSE(without.Open(port, QStringLiteral("/ws")));
     Viewer with;
-    EXPECT_TRUE(with.Open(port, QStringLiteral("/ws?key=") + QString::fromLatin1(kViewerKey)));
+    EXPECT_TRUE(with.Open(port, QStringLiteral("/ws?key=") + QString::fromLatin1(kTestViewerKey)));
 }
 
 TEST_F(WebServerTest, RepeatedWrongKeysAreAnswered429EvenWithTheRightKeyAfterwards) {
@@ -127,29 +129,30 @@ TEST_F(WebServerTest, RepeatedWrongKeysAreAnswered429EvenWithTheRightKeyAfterwar
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(Get(port, "/?key=" + NewWebKey()).Status, 401) << i;
     EXPECT_EQ(Get(port, "/?key=" + NewWebKey()).Status, 429);
-    EXPECT_EQ(Get(port, "/?key=" + kViewerKey).Status, 429);
+    EXPECT_EQ(Get(port, "/?key=" + kTestViewerKey).Status, 429);
     EXPECT_EQ(Get(port, "/").Status, 429);
     Viewer blocked;
-    EXPECT_FALSE(blocked.Open(port, QStringLiteral("/ws?key=") + QString::fromLatin1(kViewerKey)));
+    EXPECT_FALSE(
+        blocked.Open(port, QStringLiteral("/ws?key=") + QString::fromLatin1(kTestViewerKey)));
 }
 
 TEST_F(WebServerTest, RenewedKeysReplaceTheOldOnesAtOnce) {
     options.ViewerKeyAlways = true;
     start();
     const QByteArray newViewer = NewWebKey();
-    share->SetKeys({newViewer, kControlKey});
+    share->SetKeys({newViewer, kTestControlKey});
     EXPECT_TRUE(WaitUntil([&] { return Get(port, "/?key=" + newViewer).Status == 200; }));
-    EXPECT_EQ(Get(port, "/?key=" + kViewerKey).Status, 401);
+    EXPECT_EQ(Get(port, "/?key=" + kTestViewerKey).Status, 401);
 }
 
 TEST_F(WebServerTest, ClicksThroughTheApiNeedTheControlKey) {
     start();
     EXPECT_EQ(Post(port, "/api/click?x=5&y=6").Status, 403);
-    EXPECT_EQ(Post(port, "/api/click?x=5&y=6&key=" + kViewerKey).Status, 403);
+    EXPECT_EQ(Post(port, "/api/click?x=5&y=6&key=" + kTestViewerKey).Status, 403);
     EXPECT_EQ(Post(port, "/api/click?x=5&y=6&key=" + NewWebKey()).Status, 401);
     QApplication::processEvents();
     EXPECT_TRUE(commands.empty());
-    EXPECT_EQ(Post(port, "/api/click?x=5&y=6&key=" + kControlKey).Status, 202);
+    EXPECT_EQ(Post(port, "/api/click?x=5&y=6&key=" + kTestControlKey).Status, 202);
     ASSERT_TRUE(WaitUntil([&] { return !commands.empty(); }));
     EXPECT_EQ(commands.front().X, 5);
     EXPECT_EQ(commands.front().Y, 6);
@@ -179,7 +182,7 @@ TEST_F(WebServerTest, AViewerGetsTheWholeCanvasAndAReadOnlyViewerCannotClick) {
 
     Viewer controller;
     ASSERT_TRUE(
-        controller.Open(port, QStringLiteral("/ws?key=") + QString::fromLatin1(kControlKey)));
+        controller.Open(port, QStringLiteral("/ws?key=") + QString::fromLatin1(kTestControlKey)));
     ASSERT_TRUE(controller.WaitForText(QStringLiteral("\"control\":true")));
     controller.Socket.sendTextMessage(QStringLiteral("{\"click\":[7,8],\"text\":\"ab\"}"));
     ASSERT_TRUE(WaitUntil([&] { return !commands.empty(); }));
@@ -239,6 +242,88 @@ TEST_F(WebServerTest, AThousandConnectionsNeitherStopTheServerNorStayOpen) {
     EXPECT_TRUE(WaitUntil([&] { return Get(port, "/api/channels").Status == 200; }));
 }
 
+// A viewer that stops reading: its frames wait in the server only up to the bound,
+// the ticks it cannot take are skipped, another viewer gets every one, and once it
+// reads again it gets the canvas as it is now.
+TEST_F(WebServerTest, ASlowViewerSkipsTicksAndCatchesUpWithTheWholeCanvas) {
+    options.MaxQueuedBytes = 64 * 1024;
+    // A canvas of noise, so every frame is as large as PNG makes it.
+    class Noise : public QWidget {
+        void paintEvent(QPaintEvent*) override {
+            QImage image(size(), QImage::Format_RGB32);
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    image.setPixel(x, y, QRandomGenerator::global()->generate());
+            QPainter(this).drawImage(0, 0, image);
+        }
+    } noise;
+    noise.setParent(&canvas);
+    canvas.resize(300, 200);
+    noise.resize(canvas.size());
+    start();
+    Viewer fast;
+    ASSERT_TRUE(fast.Open(port, QStringLiteral("/ws")));
+    QTcpSocket slow;
+    slow.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+    slow.connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(slow.waitForConnected(2000));
+    slow.write("GET /ws HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) +
+               "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+               "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    QByteArray received;
+    ASSERT_TRUE(WaitUntil([&] {
+        received += slow.readAll();
+        return received.contains("\r\n\r\n");
+    }));
+    ASSERT_TRUE(received.startsWith("HTTP/1.1 101"));
+    ASSERT_TRUE(WaitUntil([&] { return share->Viewers() == 2; }));
+    slow.setReadBufferSize(1); // Qt then leaves the rest in the kernel
+
+    // Each tick a new size, so each frame is a whole canvas.
+    constexpr int kTicks = 40;
+    for (int tick = 0; tick < kTicks; ++tick) {
+        canvas.resize(300 + tick % 2, 200);
+        share->Tick();
+        WaitUntil([] { return false; }, 30);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return fast.Binary.size() >= kTicks; }, 10000))
+        << fast.Binary.size() << " of " << kTicks;
+
+    // Reading again: what waited, then the whole canvas as it is now.
+    slow.setReadBufferSize(0);
+    QByteArray stream = received.mid(received.indexOf("\r\n\r\n") + 4);
+    WaitUntil(
+        [&] {
+            slow.waitForReadyRead(200);
+            stream += slow.readAll();
+            return false;
+        },
+        3000);
+    // The server's frames: 0x82 binary, 0x81 text, lengths of 7, 16 or 64 bits.
+    QList<QByteArray> pictures;
+    for (qsizetype at = 0; at + 2 <= stream.size();) {
+        const auto kind = static_cast<unsigned char>(stream[at]);
+        quint64 length = static_cast<unsigned char>(stream[at + 1]) & 0x7f;
+        qsizetype header = 2;
+        if (length == 126) {
+            length = qFromBigEndian<quint16>(stream.constData() + at + 2);
+            header = 4;
+        } else if (length == 127) {
+            length = qFromBigEndian<quint64>(stream.constData() + at + 2);
+            header = 10;
+        }
+        if (at + header + static_cast<qsizetype>(length) > stream.size())
+            break;
+        if (kind == 0x82)
+            pictures << stream.mid(at + header, static_cast<qsizetype>(length));
+        at += header + static_cast<qsizetype>(length);
+    }
+    EXPECT_LT(pictures.size(), kTicks / 2) << "the slow viewer skipped ticks";
+    ASSERT_FALSE(pictures.isEmpty());
+    EXPECT_EQ(pictures.back().left(9), fast.Binary.back().left(9))
+        << "caught up with the last canvas";
+}
+
 TEST_F(WebServerTest, OversizedSlowAndIdleRequestsAreCutOff) {
     options.IdleMs = 400;
     options.MaxRequestBytes = 8 * 1024;
@@ -248,7 +333,7 @@ TEST_F(WebServerTest, OversizedSlowAndIdleRequestsAreCutOff) {
         "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Filler: " + QByteArray(200'000, 'a') + "\r\n\r\n";
     EXPECT_EQ(Exchange(port, huge).Status, 0);
     // A body far beyond the limit.
-    const QByteArray body = "POST /api/click?x=1&y=1&key=" + kControlKey +
+    const QByteArray body = "POST /api/click?x=1&y=1&key=" + kTestControlKey +
                             " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 300000\r\n\r\n" +
                             QByteArray(300'000, 'b');
     EXPECT_EQ(Exchange(port, body).Status, 0);

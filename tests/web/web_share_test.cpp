@@ -16,6 +16,9 @@
 #include "ui/project/dashboard_image.h"
 #include "web/web_share.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPushButton>
 #include <QtEndian>
 
@@ -23,8 +26,6 @@
 
 namespace gaugix::testing {
 namespace {
-
-const QByteArray kControlKey = "fedcba9876543210fedcba9876543210";
 
 class WebShareTest : public MainWindowFixture {
 protected:
@@ -41,7 +42,7 @@ protected:
         sources.Editing = [this] { return context->Element.EditPanel->EditMode(); };
         share = std::make_unique<WebShare>(sources);
         WebOptions options;
-        options.Keys = {NewWebKey(), kControlKey};
+        options.Keys = {NewWebKey(), kTestControlKey};
         ASSERT_EQ(share->Start(options), QString());
     }
 
@@ -145,7 +146,7 @@ TEST_F(WebShareTest, AClickWithTheControlKeySendsWhatTheWindowSendsAndAViewerSen
 
     Viewer controller;
     ASSERT_TRUE(controller.Open(share->Port(),
-                                QStringLiteral("/ws?key=") + QString::fromLatin1(kControlKey)));
+                                QStringLiteral("/ws?key=") + QString::fromLatin1(kTestControlKey)));
     controller.Socket.sendTextMessage(
         QStringLiteral("{\"click\":[%1,%2]}").arg(centre.x()).arg(centre.y()));
     EXPECT_EQ(next(), "#5F1;");
@@ -163,6 +164,48 @@ TEST_F(WebShareTest, AClickWithTheControlKeySendsWhatTheWindowSendsAndAViewerSen
     controller.Socket.sendTextMessage(QStringLiteral("{\"click\":[1,1]}"));
     Terminal().Send("#999SMarke;");
     EXPECT_EQ(next(), "#999SMarke;");
+}
+
+TEST_F(WebShareTest, TheStreamTellsTheChannelsThatChangedAndTheApiAllOfThem) {
+    add<TGXNumericDisp>(kNumericDisplay, "#1", {400, 300});
+    add<TGXNumericDisp>(kNumericDisplay, "#2", {400, 100});
+    connect();
+    Viewer stream;
+    ASSERT_TRUE(stream.Open(share->Port(), QStringLiteral("/api/stream")));
+    EXPECT_EQ(share->Viewers(), 0) << "a stream is no page viewer";
+    // A tick has seen the channels in use (the sample dashboard's among them).
+    ASSERT_TRUE(WaitUntil(
+        [&] { return Get(share->Port(), "/api/channels").Body.contains("\"channel\":2,"); }));
+    const auto localPort = static_cast<quint16>(
+        std::stoi(static_cast<TUDPPort*>(context->Ports.Ports().front())->LocalPort()));
+    peer.writeDatagram("#1F42,5;", QHostAddress::LocalHost, localPort);
+    ASSERT_TRUE(stream.WaitForText(QStringLiteral("\"value\":42.5")))
+        << stream.Text.join(' ').toStdString() << " / "
+        << Get(share->Port(), "/api/channels").Body.constData();
+    const QJsonArray changed = QJsonDocument::fromJson(stream.Text.back().toUtf8()).array();
+    ASSERT_EQ(changed.size(), 1) << stream.Text.back().toStdString();
+    EXPECT_EQ(changed[0][QStringLiteral("channel")].toInt(), 1);
+    EXPECT_EQ(changed[0][QStringLiteral("kind")].toString(), QStringLiteral("number"));
+    EXPECT_TRUE(
+        QDateTime::fromString(changed[0][QStringLiteral("time")].toString(), Qt::ISODateWithMs)
+            .isValid());
+
+    QJsonObject first;
+    QJsonObject second;
+    for (const QJsonValue& entry :
+         QJsonDocument::fromJson(Get(share->Port(), "/api/channels").Body).array()) {
+        if (entry[QStringLiteral("channel")].toInt() == 1)
+            first = entry.toObject();
+        if (entry[QStringLiteral("channel")].toInt() == 2)
+            second = entry.toObject();
+    }
+    EXPECT_EQ(first.value(QStringLiteral("value")).toDouble(), 42.5);
+    EXPECT_FALSE(first.value(QStringLiteral("time")).isNull());
+    EXPECT_TRUE(second.value(QStringLiteral("time")).isNull()) << "no value came on channel 2";
+    const QByteArray metrics = Get(share->Port(), "/metrics").Body;
+    EXPECT_TRUE(metrics.contains("gaugix_channel_value{channel=\"1\"} 42.5\n"))
+        << metrics.constData();
+    EXPECT_TRUE(metrics.contains("gaugix_connected 1\n"));
 }
 
 TEST_F(WebShareTest, WhileTheCanvasIsEditedClicksFromTheBrowserAreDropped) {
