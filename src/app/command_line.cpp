@@ -54,9 +54,17 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption webKeyRequired(
         QStringLiteral("web-key-required"),
         QStringLiteral("Verlangt den Zuschauerschlüssel auch auf 127.0.0.1."));
+    const QCommandLineOption webCertificate(QStringLiteral("web-tls-cert"),
+                                            QStringLiteral("Zertifikat (PEM) für HTTPS."),
+                                            QStringLiteral("datei"));
+    const QCommandLineOption webPrivateKey(QStringLiteral("web-tls-key"),
+                                           QStringLiteral("Privater Schlüssel (PEM) für HTTPS."),
+                                           QStringLiteral("datei"));
     parser.addOption(help);
     parser.addOption(headless);
     parser.addOption(web);
+    parser.addOption(webCertificate);
+    parser.addOption(webPrivateKey);
     parser.addOption(webViewers);
     parser.addOption(webKeyRequired);
     parser.addOption(retry);
@@ -118,7 +126,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                            "  --web-key-required\n"
                            "                 Verlangt den Zuschauerschlüssel auch auf "
                            "127.0.0.1\n"
-                           "                 (hinter einem Reverse-Proxy).\n\n"
+                           "                 (hinter einem Reverse-Proxy).\n"
+                           "  --web-tls-cert <datei> --web-tls-key <datei>\n"
+                           "                 HTTPS mit diesem Zertifikat und privaten "
+                           "Schlüssel (PEM).\n\n"
                            "Argumente:\n"
                            "  Datei          Gaugix-Projekt (*.gaux), das nach dem Start "
                            "geöffnet wird.\n");
@@ -168,6 +179,17 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                  .arg(program, QString::fromUtf8(problem), usageLine(program));
             return result;
         }
+    }
+    result.webCertificate = parser.value(webCertificate);
+    result.webPrivateKey = parser.value(webPrivateKey);
+    if (parser.isSet(webCertificate) != parser.isSet(webPrivateKey) ||
+        (parser.isSet(webCertificate) && !parser.isSet(web))) {
+        result.action = CommandLine::Action::Error;
+        result.message = QStringLiteral("%1: --web-tls-cert und --web-tls-key gelten nur "
+                                        "zusammen und mit --web.\n%2\n"
+                                        "\"%1 --help\" zeigt alle Optionen.\n")
+                             .arg(program, usageLine(program));
+        return result;
     }
     if (result.webKeyRequired && !parser.isSet(web)) {
         result.action = CommandLine::Action::Error;

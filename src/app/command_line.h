@@ -22,6 +22,9 @@ struct CommandLine {
     int webViewers = 0;
     // --web-key-required: the viewer key is asked on loopback too.
     bool webKeyRequired = false;
+    // --web-tls-cert and --web-tls-key: HTTPS with these PEM files.
+    QString webCertificate;
+    QString webPrivateKey;
     // The text to print for Help, Version and Error.
     QString message;
 };

@@ -70,6 +70,8 @@ bool webOptions(const gaugix::CommandLine& commandLine, gaugix::WebOptions& opti
     if (commandLine.webViewers > 0)
         options.MaxViewers = commandLine.webViewers;
     options.ViewerKeyAlways = commandLine.webKeyRequired;
+    options.CertificateFile = commandLine.webCertificate;
+    options.PrivateKeyFile = commandLine.webPrivateKey;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "guarded_tcp_server.h"
 
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -21,7 +22,8 @@ GuardedTcpServer::GuardedTcpServer(int maxConnections, qint64 maxRequestBytes, i
       m_idleMs(idleMs) {}
 
 void GuardedTcpServer::incomingConnection(qintptr descriptor) {
-    auto* socket = new QTcpSocket(this);
+    QSslSocket* secure = m_tls ? new QSslSocket(this) : nullptr;
+    QTcpSocket* socket = secure != nullptr ? secure : new QTcpSocket(this);
     if (!socket->setSocketDescriptor(descriptor)) {
         delete socket;
         return;
@@ -40,8 +42,23 @@ void GuardedTcpServer::incomingConnection(qintptr descriptor) {
     idle->setSingleShot(true);
     connect(idle, &QTimer::timeout, socket, [socket] { socket->abort(); });
     idle->start(m_idleMs);
-    // The HTTP server deletes the socket after it disconnected.
-    addPendingConnection(socket);
+    if (secure == nullptr) {
+        // The HTTP server deletes the socket after it disconnected.
+        addPendingConnection(socket);
+        return;
+    }
+    secure->setSslConfiguration(*m_tls);
+    connect(secure, &QSslSocket::encrypted, this, [this, secure] {
+        addPendingConnection(secure);
+        emit newConnection();
+    });
+    // Not the HTTP server's yet: a failed or abandoned handshake is ours to delete.
+    connect(secure, &QAbstractSocket::disconnected, secure, [secure] {
+        if (!secure->isEncrypted())
+            secure->deleteLater();
+    });
+    connect(secure, &QSslSocket::sslErrors, secure, [secure] { secure->abort(); });
+    secure->startServerEncryption();
 }
 
 void GuardedTcpServer::RequestCompleted(QTcpSocket* socket) {

@@ -35,11 +35,13 @@ bool IsLoopbackOnly(const QHostAddress& address) {
     return address.isLoopback();
 }
 
-QString WebBaseUrl(const QHostAddress& address, quint16 port) {
+QString WebBaseUrl(const QHostAddress& address, quint16 port, bool tls) {
     QString host = address.toString();
     if (address.protocol() == QAbstractSocket::IPv6Protocol)
         host = QLatin1Char('[') + host + QLatin1Char(']');
-    return QStringLiteral("http://%1:%2/").arg(host).arg(port);
+    return QStringLiteral("%1://%2:%3/")
+        .arg(tls ? QStringLiteral("https") : QStringLiteral("http"), host)
+        .arg(port);
 }
 
 } // namespace gaugix

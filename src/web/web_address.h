@@ -27,6 +27,10 @@ struct WebOptions {
     // Ask for the viewer key on loopback too: behind a reverse proxy on this
     // machine every browser comes from 127.0.0.1.
     bool ViewerKeyAlways = false;
+    // HTTPS and WSS with the user's certificate and private key (PEM files); both
+    // empty for plain HTTP.
+    QString CertificateFile;
+    QString PrivateKeyFile;
     WebKeys Keys;
 
     bool ViewerKeyRequired() const { return ViewerKeyAlways || !Address.isLoopback(); }
@@ -37,7 +41,7 @@ struct WebOptions {
 QString ParseWebAddress(const QString& text, WebOptions& options);
 // Loopback addresses need no viewer key: only this machine reaches them.
 bool IsLoopbackOnly(const QHostAddress& address);
-// "http://ADDRESS:PORT/" as a browser would type it.
-QString WebBaseUrl(const QHostAddress& address, quint16 port);
+// "http://ADDRESS:PORT/" (https with `tls`) as a browser would type it.
+QString WebBaseUrl(const QHostAddress& address, quint16 port, bool tls = false);
 
 } // namespace gaugix

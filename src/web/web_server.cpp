@@ -11,6 +11,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QUrlQuery>
 #include <QWebSocket>
@@ -97,6 +101,33 @@ QByteArray statusText(int status) {
     }
 }
 
+// The user's certificate and private key (PEM); empty when both could be read.
+QString loadTls(const WebOptions& options, QSslConfiguration& tls) {
+    QFile certificateFile(options.CertificateFile);
+    QFile keyFile(options.PrivateKeyFile);
+    if (!certificateFile.open(QIODevice::ReadOnly))
+        return QStringLiteral("Das Zertifikat %1 ist nicht lesbar.").arg(options.CertificateFile);
+    if (!keyFile.open(QIODevice::ReadOnly))
+        return QStringLiteral("Der private Schlüssel %1 ist nicht lesbar.")
+            .arg(options.PrivateKeyFile);
+    const QList<QSslCertificate> chain = QSslCertificate::fromData(certificateFile.readAll());
+    const QByteArray keyText = keyFile.readAll();
+    QSslKey key(keyText, QSsl::Rsa);
+    if (key.isNull())
+        key = QSslKey(keyText, QSsl::Ec);
+    if (chain.isEmpty())
+        return QStringLiteral("%1 enthält kein Zertifikat (PEM).").arg(options.CertificateFile);
+    if (key.isNull())
+        return QStringLiteral("%1 enthält keinen privaten Schlüssel (PEM, RSA oder EC, ohne "
+                              "Passwort).")
+            .arg(options.PrivateKeyFile);
+    tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificateChain(chain);
+    tls.setPrivateKey(key);
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    return {};
+}
+
 } // namespace
 
 WebServer::WebServer(const WebOptions& options, QObject* parent)
@@ -118,6 +149,15 @@ QString WebServer::Listen() {
         return QStringLiteral("Ohne Zuschauerschlüssel wird nur auf 127.0.0.1 geteilt.");
     m_tcp = new GuardedTcpServer(m_options.MaxConnections, m_options.MaxRequestBytes,
                                  m_options.IdleMs, this);
+    if (!m_options.CertificateFile.isEmpty() || !m_options.PrivateKeyFile.isEmpty()) {
+        QSslConfiguration tls;
+        if (const QString failure = loadTls(m_options, tls); !failure.isEmpty()) {
+            delete m_tcp;
+            m_tcp = nullptr;
+            return failure;
+        }
+        m_tcp->UseTls(tls);
+    }
     if (!m_tcp->listen(m_options.Address, m_options.Port)) {
         const QString reason = m_tcp->errorString();
         delete m_tcp;

@@ -47,14 +47,16 @@ HttpAnswer Post(quint16 port, const QByteArray& path, const QByteArray& extra) {
                               "\r\nContent-Length: 0\r\n" + extra + "\r\n");
 }
 
-bool Viewer::Open(quint16 port, const QString& pathAndQuery, const QByteArray& origin) {
+bool Viewer::Open(quint16 port, const QString& pathAndQuery, const QByteArray& origin, bool tls) {
     QObject::connect(&Socket, &QWebSocket::binaryMessageReceived,
                      [this](const QByteArray& message) { Binary << message; });
     QObject::connect(&Socket, &QWebSocket::textMessageReceived,
                      [this](const QString& message) { Text << message; });
     QObject::connect(&Socket, &QWebSocket::disconnected, [this] { Closed = true; });
-    QNetworkRequest request(
-        QUrl(QStringLiteral("ws://127.0.0.1:%1%2").arg(port).arg(pathAndQuery)));
+    QNetworkRequest request(QUrl(QStringLiteral("%1://127.0.0.1:%2%3")
+                                     .arg(tls ? QStringLiteral("wss") : QStringLiteral("ws"))
+                                     .arg(port)
+                                     .arg(pathAndQuery)));
     if (!origin.isEmpty())
         request.setRawHeader("Origin", origin);
     Socket.open(request);

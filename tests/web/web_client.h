@@ -30,8 +30,9 @@ HttpAnswer Post(quint16 port, const QByteArray& path, const QByteArray& extra = 
 // A WebSocket client that keeps everything it receives.
 class Viewer {
 public:
-    // Opens ws://127.0.0.1:port/PATH; false when the handshake failed.
-    bool Open(quint16 port, const QString& pathAndQuery, const QByteArray& origin = {});
+    // Opens ws://127.0.0.1:port/PATH (wss with `tls`); false when the handshake failed.
+    bool Open(quint16 port, const QString& pathAndQuery, const QByteArray& origin = {},
+              bool tls = false);
     bool WaitForBinary(int count, int limitMs = 5000);
     bool WaitForText(const QString& part, int limitMs = 5000);
     QWebSocket Socket;

@@ -9,8 +9,11 @@
 #include "web/web_share.h"
 
 #include <QPainter>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QSslSocket>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <memory>
@@ -322,6 +325,49 @@ TEST_F(WebServerTest, ASlowViewerSkipsTicksAndCatchesUpWithTheWholeCanvas) {
     ASSERT_FALSE(pictures.isEmpty());
     EXPECT_EQ(pictures.back().left(9), fast.Binary.back().left(9))
         << "caught up with the last canvas";
+}
+
+TEST_F(WebServerTest, WithACertificateEverythingGoesOverTls) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    options.CertificateFile = folder.filePath(QStringLiteral("cert.pem"));
+    options.PrivateKeyFile = folder.filePath(QStringLiteral("key.pem"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
+                   options.PrivateKeyFile, QStringLiteral("-out"), options.CertificateFile,
+                   QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
+                   QStringLiteral("/CN=127.0.0.1")});
+    ASSERT_TRUE(openssl.waitForFinished(30000));
+    ASSERT_EQ(openssl.exitCode(), 0);
+    start();
+
+    QSslSocket secure;
+    secure.setPeerVerifyMode(QSslSocket::VerifyNone);
+    secure.connectToHostEncrypted(QStringLiteral("127.0.0.1"), port);
+    ASSERT_TRUE(secure.waitForEncrypted(5000)) << secure.errorString().toStdString();
+    secure.write("GET /api/channels HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) +
+                 "\r\n\r\n");
+    QByteArray answer;
+    ASSERT_TRUE(WaitUntil([&] {
+        answer += secure.readAll();
+        return answer.endsWith("[]");
+    })) << answer.constData();
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 200"));
+
+    Viewer viewer;
+    QObject::connect(&viewer.Socket, &QWebSocket::sslErrors, &viewer.Socket,
+                     [&viewer] { viewer.Socket.ignoreSslErrors(); });
+    ASSERT_TRUE(viewer.Open(port, QStringLiteral("/ws"), {}, true));
+    EXPECT_TRUE(viewer.WaitForBinary(1, 3000));
+
+    // Plain HTTP gets no answer on a TLS port.
+    EXPECT_EQ(Get(port, "/").Status, 0);
+    // Unreadable files: the server does not start, and says why.
+    options.PrivateKeyFile = folder.filePath(QStringLiteral("fehlt.pem"));
+    WebShare other(WebShareSources{&canvas, &elements, &terminal, &ports, {}, {}});
+    EXPECT_TRUE(other.Start(options).contains(QStringLiteral("fehlt.pem")));
 }
 
 TEST_F(WebServerTest, OversizedSlowAndIdleRequestsAreCutOff) {

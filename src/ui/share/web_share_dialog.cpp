@@ -126,7 +126,7 @@ QString WebShareDialog::reachableLink(bool control) const {
     if (address == QHostAddress::AnyIPv4 || address == QHostAddress::Any)
         address = QHostAddress(firstNetworkAddress());
     const WebKeys keys = m_sharing.Keys();
-    QString link = WebBaseUrl(address, share->Port());
+    QString link = WebBaseUrl(address, share->Port(), !share->Options().CertificateFile.isEmpty());
     if (control)
         return link + QStringLiteral("?key=") + QString::fromLatin1(keys.Control);
     if (share->Options().ViewerKeyRequired())

@@ -37,16 +37,20 @@ QString StartSharing(WebShare& share, WebOptions options) {
 
 namespace {
 
+QString baseUrl(const WebShare& share) {
+    return WebBaseUrl(share.Options().Address, share.Port(),
+                      !share.Options().CertificateFile.isEmpty());
+}
+
 QString link(const WebShare& share, const QByteArray& key) {
-    return WebBaseUrl(share.Options().Address, share.Port()) + QStringLiteral("?key=") +
-           QString::fromLatin1(key);
+    return baseUrl(share) + QStringLiteral("?key=") + QString::fromLatin1(key);
 }
 
 } // namespace
 
 QString ViewerLink(const WebShare& share) {
     if (!share.Options().ViewerKeyRequired())
-        return WebBaseUrl(share.Options().Address, share.Port());
+        return baseUrl(share);
     return link(share, share.Options().Keys.Viewer);
 }
 
