@@ -20,13 +20,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
 #include <QThread>
+#include <QTimer>
 #include <QWebSocket>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -92,7 +93,10 @@ public:
                 auto* socket =
                     new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, m_anchor);
                 QObject::connect(socket, &QWebSocket::binaryMessageReceived,
-                                 [this](const QByteArray& message) { Bytes += message.size(); });
+                                 [this](const QByteArray& message) {
+                                     Bytes += message.size();
+                                     ++Messages;
+                                 });
                 QObject::connect(socket, &QWebSocket::connected, [this] { ++Connected; });
                 socket->open(QUrl(QStringLiteral("ws://127.0.0.1:%1/ws").arg(port)));
             }
@@ -115,6 +119,7 @@ public:
     }
 
     std::atomic<long long> Bytes{0};
+    std::atomic<long long> Messages{0};
     std::atomic<int> Connected{0};
     double CpuSeconds = 0;
 
@@ -148,16 +153,28 @@ void WebShareTick(benchmark::State& state) {
     long long bytesBefore = viewers.Bytes.load();
     const double cpuBefore = cpuSeconds(RUSAGE_SELF) - viewers.ThreadCpu();
     qint64 ticks = 0;
+    std::vector<double> delays;
     for (auto _ : state) {
         state.PauseTiming();
         value = value >= 90.0 ? 0.0 : value + 7.0;
         dashboard.ReceiveValues(value);
+        const long long expected = viewers.Messages.load() + 100LL * viewerCount;
+        QElapsedTimer sent;
+        sent.start();
         state.ResumeTiming();
         share.Tick();
         state.PauseTiming();
+        // Until every viewer has the tick's 100 pictures: the delay the share adds
+        // after the display tick drew the values.
+        while (viewers.Messages.load() < expected && sent.elapsed() < WebShare::kTickMs - 50) {
+            QApplication::processEvents();
+            QThread::msleep(1);
+        }
+        delays.push_back(static_cast<double>(sent.nsecsElapsed()) / 1e6);
         // The rest of the 400 ms, as the program's timer paces it.
         QEventLoop rest;
-        QTimer::singleShot(WebShare::kTickMs - 40, &rest, &QEventLoop::quit);
+        QTimer::singleShot(std::max<qint64>(1, WebShare::kTickMs - 40 - sent.elapsed()), &rest,
+                           &QEventLoop::quit);
         rest.exec();
         ++ticks;
         state.ResumeTiming();
@@ -169,6 +186,10 @@ void WebShareTick(benchmark::State& state) {
         static_cast<double>(viewers.Bytes.load() - bytesBefore) / viewerCount / seconds;
     state.counters["cpu_percent_at_400ms"] = 100.0 * cpu / seconds;
     state.counters["viewers"] = share.Viewers();
+    std::sort(delays.begin(), delays.end());
+    // From the tick to the last viewer holding all its pictures; a value waits for
+    // the display tick (0 to 400 ms) and the share's tick (0 to 400 ms) before that.
+    state.counters["share_delay_median_ms"] = delays.empty() ? 0.0 : delays[delays.size() / 2];
 }
 BENCHMARK(WebShareTick)->Arg(1)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(25);
 
