@@ -1,5 +1,6 @@
 #include "channel_report.h"
 
+#include "elements/gx_element.h"
 #include "expression/element_input.h"
 #include "ports/port.h"
 #include "ports/port_list.h"
@@ -38,8 +39,13 @@ void ChannelReport::Take(TTerminal& terminal, const QDateTime& now) {
                 continue;
             Entry entry;
             entry.Channel = channel;
-            for (const ElementInput* input : kanal.Listeners)
+            for (const ElementInput* input : kanal.Listeners) {
                 entry.IsText = entry.IsText || input->InputKind == kInputTextChannel;
+                // Captions change on the GUI thread only, which this is.
+                if (const auto* owner = static_cast<const TGXElement*>(input->Owner);
+                    owner != nullptr && entry.Name.empty())
+                    entry.Name = owner->GetDenom();
+            }
             entry.Value = kanal.Value;
             if (entry.IsText)
                 entry.Text = kanal.Text;
@@ -72,6 +78,8 @@ QByteArray ChannelReport::json(bool changedOnly) const {
         if (changedOnly && !entry.Changed)
             continue;
         QJsonObject object{{QStringLiteral("channel"), entry.Channel}};
+        if (!entry.Name.empty())
+            object.insert(QStringLiteral("name"), QString::fromStdString(entry.Name));
         if (entry.IsText) {
             object.insert(QStringLiteral("kind"), QStringLiteral("text"));
             object.insert(QStringLiteral("text"), QString::fromStdString(entry.Text));

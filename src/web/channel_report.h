@@ -24,7 +24,7 @@ public:
     // channel new to the report has none until then).
     void Take(TTerminal& terminal, const QDateTime& now);
 
-    // [{"channel":3,"kind":"number","value":1.5,"time":"..."}, ...]
+    // [{"channel":3,"kind":"number","name":"Druck","value":1.5,"time":"..."}, ...]
     QByteArray Json() const;
     // The same for the channels that changed at the last take; empty when none did.
     QByteArray ChangedJson() const;
@@ -36,6 +36,7 @@ private:
     struct Entry {
         int Channel = 0;
         bool IsText = false;
+        std::string Name; // the first reading instrument's caption, if it has one
         double Value = 0.0;
         std::string Text;
         QDateTime Time; // invalid while no value came

@@ -167,8 +167,8 @@ TEST_F(WebShareTest, AClickWithTheControlKeySendsWhatTheWindowSendsAndAViewerSen
 }
 
 TEST_F(WebShareTest, TheStreamTellsTheChannelsThatChangedAndTheApiAllOfThem) {
-    add<TGXNumericDisp>(kNumericDisplay, "#1", {400, 300});
-    add<TGXNumericDisp>(kNumericDisplay, "#2", {400, 100});
+    add<TGXNumericDisp>(kNumericDisplay, "#1", {400, 300})->SetDenom("Druck");
+    add<TGXNumericDisp>(kNumericDisplay, "#2", {400, 100})->SetDenom("");
     connect();
     Viewer stream;
     ASSERT_TRUE(stream.Open(share->Port(), QStringLiteral("/api/stream")));
@@ -200,6 +200,8 @@ TEST_F(WebShareTest, TheStreamTellsTheChannelsThatChangedAndTheApiAllOfThem) {
             second = entry.toObject();
     }
     EXPECT_EQ(first.value(QStringLiteral("value")).toDouble(), 42.5);
+    EXPECT_EQ(first.value(QStringLiteral("name")).toString(), QStringLiteral("Druck"));
+    EXPECT_FALSE(second.contains(QStringLiteral("name"))) << "no caption, no name";
     EXPECT_FALSE(first.value(QStringLiteral("time")).isNull());
     EXPECT_TRUE(second.value(QStringLiteral("time")).isNull()) << "no value came on channel 2";
     const QByteArray metrics = Get(share->Port(), "/metrics").Body;
