@@ -86,6 +86,8 @@ TEST_F(WebShareDialogTest, SwitchingOnSharesShowsLinkAndQrCodeAndTheButtonCounts
     dialog->OnBox()->click();
     EXPECT_FALSE(form->Sharing->Running());
     EXPECT_EQ(form->Sharing->Share(), nullptr);
+    // The port that worked is offered again by a new window's dialog.
+    EXPECT_EQ(WebShareDialog(*form->Sharing, nullptr).PortBox()->value(), port);
     EXPECT_EQ(Get(port, "/").Status, 0) << "nothing listens any more";
     EXPECT_EQ(form->Tools->ButtonShare->text(), QStringLiteral("Im Browser teilen…"));
 }
@@ -101,6 +103,14 @@ TEST_F(WebShareDialogTest, APortInUseIsSaidAndSharingStaysOff) {
     EXPECT_FALSE(dialog->OnBox()->isChecked());
     EXPECT_TRUE(dialog->StatusLabel()->text().contains(QString::number(taken.serverPort())))
         << dialog->StatusLabel()->text().toStdString();
+    dialog->PortBox()->setValue(freeTcpPort());
+    dialog->CertificateEdit()->setText(QStringLiteral("/nicht/da/cert.pem"));
+    dialog->PrivateKeyEdit()->setText(QStringLiteral("/nicht/da/key.pem"));
+    dialog->OnBox()->click();
+    EXPECT_FALSE(form->Sharing->Running());
+    EXPECT_TRUE(dialog->StatusLabel()->text().contains(QStringLiteral("/nicht/da/cert.pem")));
+    dialog->CertificateEdit()->clear();
+    dialog->PrivateKeyEdit()->clear();
     dialog->AddressBox()->setCurrentText(QStringLiteral("10.1"));
     dialog->OnBox()->click();
     EXPECT_FALSE(form->Sharing->Running());

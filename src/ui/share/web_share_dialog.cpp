@@ -1,6 +1,7 @@
 #include "web_share_dialog.h"
 
 #include "qr_code.h"
+#include "ui/program_settings.h"
 #include "web_sharing.h"
 
 #include <QCheckBox>
@@ -20,6 +21,10 @@ namespace gaugix {
 namespace {
 
 constexpr int kQrModule = 4; // pixels
+const QString kAddressSetting = QStringLiteral("web/address");
+const QString kPortSetting = QStringLiteral("web/port");
+const QString kCertificateSetting = QStringLiteral("web/certificate");
+const QString kPrivateKeySetting = QStringLiteral("web/privateKey");
 
 QLineEdit* keyField(QWidget* parent) {
     auto* field = new QLineEdit(parent);
@@ -56,6 +61,12 @@ WebShareDialog::WebShareDialog(WebSharing& sharing, QWidget* parent)
     m_port->setRange(1, 65535);
     m_port->setValue(kDefaultPort);
     form->addRow(QStringLiteral("Port"), m_port);
+    m_certificate = new QLineEdit(this);
+    m_certificate->setPlaceholderText(QStringLiteral("leer: HTTP ohne Verschlüsselung"));
+    form->addRow(QStringLiteral("Zertifikat (PEM)"), m_certificate);
+    m_privateKey = new QLineEdit(this);
+    m_privateKey->setPlaceholderText(QStringLiteral("leer: HTTP ohne Verschlüsselung"));
+    form->addRow(QStringLiteral("Privater Schlüssel (PEM)"), m_privateKey);
     m_link = new QLabel(this);
     m_link->setTextInteractionFlags(Qt::TextSelectableByMouse);
     form->addRow(QStringLiteral("Link"), m_link);
@@ -94,9 +105,17 @@ WebShareDialog::WebShareDialog(WebSharing& sharing, QWidget* parent)
     connect(renewViewer, &QPushButton::clicked, &m_sharing, &WebSharing::RenewViewerKey);
     connect(renewControl, &QPushButton::clicked, &m_sharing, &WebSharing::RenewControlKey);
     connect(&m_sharing, &WebSharing::Changed, this, &WebShareDialog::refresh);
+    ProgramSettings settings;
+    m_address->setCurrentText(
+        settings.value(kAddressSetting, QStringLiteral("127.0.0.1")).toString());
+    m_port->setValue(settings.value(kPortSetting, kDefaultPort).toInt());
+    m_certificate->setText(settings.value(kCertificateSetting).toString());
+    m_privateKey->setText(settings.value(kPrivateKeySetting).toString());
     if (const WebShare* share = m_sharing.Share()) {
         m_address->setCurrentText(share->Options().Address.toString());
         m_port->setValue(share->Port());
+        m_certificate->setText(share->Options().CertificateFile);
+        m_privateKey->setText(share->Options().PrivateKeyFile);
     }
     refresh();
 }
@@ -113,8 +132,18 @@ void WebShareDialog::switchOn(bool on) {
     m_failure = ParseWebAddress(
         QStringLiteral("%1:%2").arg(m_address->currentText().trimmed()).arg(m_port->value()),
         options);
+    options.CertificateFile = m_certificate->text().trimmed();
+    options.PrivateKeyFile = m_privateKey->text().trimmed();
     if (m_failure.isEmpty())
         m_failure = m_sharing.Start(options);
+    if (m_failure.isEmpty()) {
+        // What worked is offered again next time.
+        ProgramSettings settings;
+        settings.setValue(kAddressSetting, m_address->currentText().trimmed());
+        settings.setValue(kPortSetting, m_port->value());
+        settings.setValue(kCertificateSetting, options.CertificateFile);
+        settings.setValue(kPrivateKeySetting, options.PrivateKeyFile);
+    }
     refresh();
 }
 
@@ -140,8 +169,10 @@ void WebShareDialog::refresh() {
         const QSignalBlocker quiet(m_on);
         m_on->setChecked(running);
     }
-    m_address->setEnabled(!running);
-    m_port->setEnabled(!running);
+    for (QWidget* setting :
+         {static_cast<QWidget*>(m_address), static_cast<QWidget*>(m_port),
+          static_cast<QWidget*>(m_certificate), static_cast<QWidget*>(m_privateKey)})
+        setting->setEnabled(!running);
     const WebKeys keys = m_sharing.Keys();
     m_viewerKey->setText(QString::fromLatin1(keys.Viewer));
     m_controlKey->setText(QString::fromLatin1(keys.Control));

@@ -1,5 +1,6 @@
-// "Dashboard im Browser teilen": switches sharing on and off, chooses address and
-// port, shows the link to open with its QR code for a phone, how many browsers
+// "Dashboard im Browser teilen": switches sharing on and off, chooses address, port
+// and (for HTTPS) certificate and key files, remembered in the program settings for
+// the next time; shows the link to open with its QR code for a phone, how many browsers
 // watch, and both keys with a button each to renew it.
 #pragma once
 
@@ -23,6 +24,8 @@ public:
     QCheckBox* OnBox() const { return m_on; }
     QComboBox* AddressBox() const { return m_address; }
     QSpinBox* PortBox() const { return m_port; }
+    QLineEdit* CertificateEdit() const { return m_certificate; }
+    QLineEdit* PrivateKeyEdit() const { return m_privateKey; }
     QLabel* LinkLabel() const { return m_link; }
     QLabel* QrLabel() const { return m_qr; }
     QLabel* StatusLabel() const { return m_status; }
@@ -42,6 +45,8 @@ private:
     QCheckBox* m_on = nullptr;
     QComboBox* m_address = nullptr;
     QSpinBox* m_port = nullptr;
+    QLineEdit* m_certificate = nullptr;
+    QLineEdit* m_privateKey = nullptr;
     QLabel* m_status = nullptr;
     QLabel* m_link = nullptr;
     QLabel* m_qr = nullptr;
