@@ -69,6 +69,8 @@ void GuardedTcpServer::RequestCompleted(QTcpSocket* socket) {
 void GuardedTcpServer::BecameWebSocket(QTcpSocket* socket) {
     delete socket->findChild<IdleGuard*>(QString(), Qt::FindDirectChildrenOnly);
     socket->setReadBufferSize(0);
+    disconnect(socket, &QObject::destroyed, this, nullptr);
+    --m_open;
 }
 
 } // namespace gaugix

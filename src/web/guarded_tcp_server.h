@@ -24,8 +24,10 @@ public:
     // A completed request: the connection's idle time starts again.
     static void RequestCompleted(QTcpSocket* socket);
     // The connection became a WebSocket: it is no longer idle while it waits for
-    // data, and its reads are the WebSocket's to bound.
-    static void BecameWebSocket(QTcpSocket* socket);
+    // data, its reads are the WebSocket's to bound, and it no longer counts here
+    // (the viewer limit bounds WebSockets; the HTTP server drops every connection of
+    // the socket's signals as it hands it on).
+    void BecameWebSocket(QTcpSocket* socket);
 
 protected:
     void incomingConnection(qintptr descriptor) override;

@@ -235,7 +235,11 @@ bool WebServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
     if (isUpgrade(request)) {
         const bool stream = path == QLatin1String("/api/stream");
         if (get && (path == QLatin1String("/ws") || stream) && upgradeAllowed(request, stream)) {
-            GuardedTcpServer::BecameWebSocket(socket);
+            m_tcp->BecameWebSocket(socket);
+            // The QWebSocket made of it does not delete it; takeWebSockets hands it over.
+            std::erase_if(m_upgraded,
+                          [](const QPointer<QTcpSocket>& each) { return each.isNull(); });
+            m_upgraded.push_back(socket);
             return true; // the HTTP server hands the socket to its WebSocket server
         }
         return false; // answered by missingHandler
@@ -284,9 +288,11 @@ bool WebServer::upgradeAllowed(const QHttpServerRequest& request, bool stream) {
     m_upgradeRefusal = verdict.Status;
     if (verdict.Status != 200)
         return false;
-    const auto watching = std::count_if(m_viewers.begin(), m_viewers.end(),
-                                        [](const Viewer& viewer) { return !viewer.Stream; });
-    if (!stream && watching >= m_options.MaxViewers) {
+    // Pages and streams each up to the limit.
+    const auto same =
+        std::count_if(m_viewers.begin(), m_viewers.end(),
+                      [stream](const Viewer& viewer) { return viewer.Stream == stream; });
+    if (same >= m_options.MaxViewers) {
         m_upgradeRefusal = 503;
         return false;
     }
@@ -306,6 +312,15 @@ void WebServer::takeWebSockets() {
         std::unique_ptr<QWebSocket> owned = nextPendingWebSocketConnection();
         QWebSocket* socket = owned.release();
         socket->setParent(this);
+        // Its TCP socket goes with it, after it (it may still touch it while it goes).
+        for (auto it = m_upgraded.begin(); it != m_upgraded.end(); ++it) {
+            if (!it->isNull() && (*it)->peerPort() == socket->peerPort() &&
+                (*it)->peerAddress() == socket->peerAddress()) {
+                connect(socket, &QObject::destroyed, it->data(), &QObject::deleteLater);
+                m_upgraded.erase(it);
+                break;
+            }
+        }
         socket->setMaxAllowedIncomingFrameSize(kMaxViewerMessage);
         socket->setMaxAllowedIncomingMessageSize(kMaxViewerMessage);
         const QByteArray key =

@@ -27,6 +27,7 @@
 #include <functional>
 #include <vector>
 
+class QTcpSocket;
 class QWebSocket;
 
 namespace gaugix {
@@ -94,6 +95,8 @@ private:
     QElapsedTimer m_clock;
     WrongKeyThrottle m_throttle;
     std::vector<Viewer> m_viewers;
+    // Sockets upgraded to WebSockets, until their QWebSocket arrives.
+    std::vector<QPointer<QTcpSocket>> m_upgraded;
     // The status a refused WebSocket request is answered with (the HTTP server asks
     // missingHandler for it); 0 when none.
     int m_upgradeRefusal = 0;

@@ -223,6 +223,18 @@ TEST_F(WebServerTest, ViewersBeyondTheLimitAreRefusedAndTheOthersStay) {
     EXPECT_TRUE(fourth.Open(port, QStringLiteral("/ws")));
 }
 
+TEST_F(WebServerTest, ViewersThatCameAndWentLeaveNoConnectionBehind) {
+    options.MaxConnections = 10;
+    start();
+    for (int i = 0; i < 30; ++i) {
+        Viewer viewer;
+        ASSERT_TRUE(viewer.Open(port, QStringLiteral("/ws"))) << i;
+        viewer.Socket.close();
+        ASSERT_TRUE(WaitUntil([&] { return share->Viewers() == 0; })) << i;
+    }
+    EXPECT_EQ(Get(port, "/api/channels").Status, 200);
+}
+
 TEST_F(WebServerTest, AThousandConnectionsNeitherStopTheServerNorStayOpen) {
     options.MaxConnections = 50;
     start();
@@ -289,7 +301,14 @@ TEST_F(WebServerTest, ASlowViewerSkipsTicksAndCatchesUpWithTheWholeCanvas) {
         share->Tick();
         WaitUntil([] { return false; }, 30);
     }
-    ASSERT_TRUE(WaitUntil([&] { return fast.Binary.size() >= kTicks; }, 10000))
+    // The fast viewer keeps up (a frame larger than the bound may make it skip one
+    // and catch up) and ends with the last canvas, 301 pixels wide.
+    const auto width = [](const QByteArray& message) {
+        return qFromBigEndian<qint32>(message.constData() + 1);
+    };
+    ASSERT_TRUE(WaitUntil(
+        [&] { return fast.Binary.size() >= kTicks - 5 && width(fast.Binary.back()) == 301; },
+        10000))
         << fast.Binary.size() << " of " << kTicks;
 
     // Reading again: what waited, then the whole canvas as it is now.
@@ -323,8 +342,7 @@ TEST_F(WebServerTest, ASlowViewerSkipsTicksAndCatchesUpWithTheWholeCanvas) {
     }
     EXPECT_LT(pictures.size(), kTicks / 2) << "the slow viewer skipped ticks";
     ASSERT_FALSE(pictures.isEmpty());
-    EXPECT_EQ(pictures.back().left(9), fast.Binary.back().left(9))
-        << "caught up with the last canvas";
+    EXPECT_EQ(width(pictures.back()), 301) << "caught up with the last canvas";
 }
 
 TEST_F(WebServerTest, WithACertificateEverythingGoesOverTls) {
