@@ -19,7 +19,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <atomic>
 #include <future>
+#include <memory>
 
 // The page's files are compiled into this static library; Qt finds them only once
 // they are registered.
@@ -90,10 +92,17 @@ QString WebShare::Start(const WebOptions& options) {
     QMetaObject::invokeMethod(m_anchor, [this, &server, &listening] {
         server = new WebServer(m_options, m_anchor);
         QPointer<WebShare> share(this);
-        server->OnCommand = [share](const WebCommand& command) {
+        std::shared_ptr<std::atomic<int>> waiting = m_waitingCommands;
+        server->OnCommand = [share, waiting](const WebCommand& command) {
+            // Clicks faster than the GUI thread takes them are dropped, so a browser
+            // can never fill its event queue.
+            if (waiting->load() >= kMaxWaitingCommands)
+                return;
+            ++*waiting;
             QMetaObject::invokeMethod(
                 share.data(),
-                [share, command] {
+                [share, command, waiting] {
+                    --*waiting;
                     if (share == nullptr)
                         return;
                     if (share->CommandArrived)

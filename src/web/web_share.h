@@ -17,7 +17,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 namespace gaugix {
 
@@ -41,6 +43,8 @@ struct WebShareSources {
 class WebShare : public QObject {
 public:
     static constexpr int kTickMs = 400;
+    // Commands on their way to the GUI thread; more are dropped.
+    static constexpr int kMaxWaitingCommands = 16;
 
     explicit WebShare(const WebShareSources& sources, QObject* parent = nullptr);
     ~WebShare() override;
@@ -83,6 +87,7 @@ private:
     QImage m_lastCanvas;
     QList<QRect> m_lastLayout;
     qint64 m_lastTickNs = 0;
+    std::shared_ptr<std::atomic<int>> m_waitingCommands = std::make_shared<std::atomic<int>>(0);
 };
 
 } // namespace gaugix

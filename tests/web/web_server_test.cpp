@@ -14,6 +14,7 @@
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtEndian>
 
 #include <memory>
@@ -191,6 +192,27 @@ TEST_F(WebServerTest, AViewerGetsTheWholeCanvasAndAReadOnlyViewerCannotClick) {
     ASSERT_TRUE(WaitUntil([&] { return !commands.empty(); }));
     EXPECT_EQ(commands.front().X, 7);
     EXPECT_EQ(commands.front().Text, QStringLiteral("ab"));
+}
+
+// A flood of clicks while the GUI thread is busy: only a few wait for it.
+TEST_F(WebServerTest, ClicksFasterThanTheWindowTakesThemAreDropped) {
+    start();
+    Viewer controller;
+    ASSERT_TRUE(
+        controller.Open(port, QStringLiteral("/ws?key=") + QString::fromLatin1(kTestControlKey)));
+    ASSERT_TRUE(controller.WaitForText(QStringLiteral("\"control\":true")));
+    for (int i = 0; i < 500; ++i)
+        controller.Socket.sendTextMessage(QStringLiteral("{\"click\":[%1,1]}").arg(i));
+    controller.Socket.flush();
+    QThread::msleep(1000); // the GUI thread busy
+    WaitUntil([] { return false; }, 300);
+    EXPECT_GE(commands.size(), 1u);
+    EXPECT_LE(commands.size(), static_cast<std::size_t>(WebShare::kMaxWaitingCommands));
+    // Once it took them, clicks come through again.
+    commands.clear();
+    controller.Socket.sendTextMessage(QStringLiteral("{\"click\":[7,7]}"));
+    ASSERT_TRUE(WaitUntil([&] { return !commands.empty(); }));
+    EXPECT_EQ(commands.back().X, 7);
 }
 
 TEST_F(WebServerTest, ForeignOriginsAndHostNamesAreRefused) {
