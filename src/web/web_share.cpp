@@ -196,8 +196,16 @@ void WebShare::Tick() {
         // Opaque, as the window shows it: three bytes a pixel for the encoder.
         QImage image(canvas->size(), QImage::Format_RGB32);
         image.fill(canvas->palette().color(canvas->backgroundRole()));
-        canvas->render(&image, QPoint(), QRegion(),
-                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        {
+            // The run page's picture: the instruments, bottom first, without what
+            // editing lays over them (edit panel, marking frames, handles).
+            QPainter painter(&image);
+            canvas->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+            for (TGXElement* element : m_sources.Elements->Elements)
+                if (element->parentWidget() == canvas && element->isVisibleTo(canvas))
+                    element->render(&painter, element->pos(), QRegion(),
+                                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        }
         const QList<QRect> rects = layout();
         frame.Whole =
             m_lastCanvas.isNull() || rects != m_lastLayout || image.size() != m_lastCanvas.size();

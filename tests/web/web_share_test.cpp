@@ -129,6 +129,29 @@ TEST_F(WebShareTest, TheBrowserGetsTheCanvasAsTheWindowDrawsItThenOnlyWhatChange
     EXPECT_EQ(picture(last), window.copy(QRect(place(last), picture(last).size())));
 }
 
+TEST_F(WebShareTest, WhileTheWindowEditsTheBrowserSeesNoMarkingFrames) {
+    auto* display = add<TGXNumericDisp>(kNumericDisplay, "#1", {400, 300});
+    SelectPage(1);
+    form->EditPanel->MarkInstrument(display);
+    Viewer viewer;
+    ASSERT_TRUE(viewer.Open(share->Port(), QStringLiteral("/ws")));
+    ASSERT_TRUE(viewer.WaitForBinary(1));
+    share->Tick(); // the canvas as it is now, marked
+    Viewer late;
+    ASSERT_TRUE(late.Open(share->Port(), QStringLiteral("/ws")));
+    ASSERT_TRUE(late.WaitForBinary(1));
+    const QImage shown = picture(late.Binary.front());
+    const QImage window = RenderDashboard(*form).convertToFormat(QImage::Format_ARGB32);
+    // The marking ring lies around the instrument; the browser has the canvas there.
+    const QPoint ring(display->x() - 2, display->y() + display->height() / 2);
+    const QPoint free(display->x() - 20, display->y() + display->height() / 2);
+    ASSERT_NE(window.pixel(ring), window.pixel(free)) << "the window shows the ring";
+    EXPECT_EQ(shown.pixel(ring), shown.pixel(free));
+    // The instrument as it draws itself, without the edit panel over it.
+    EXPECT_EQ(shown.copy(display->geometry()),
+              display->grab().toImage().convertToFormat(QImage::Format_ARGB32));
+}
+
 TEST_F(WebShareTest, AClickWithTheControlKeySendsWhatTheWindowSendsAndAViewerSendsNothing) {
     auto* button = add<TGXButton>(kPushButton, "#5", {300, 200});
     auto* bar = add<TGXSwitch>(kSwitchBar, "#6", {300, 300});
