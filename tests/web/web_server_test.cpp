@@ -34,7 +34,7 @@ protected:
 
     void start() {
         WebShareSources sources;
-        sources.Canvas = &canvas;
+        sources.Canvas = shared;
         sources.Elements = &elements;
         sources.Terminal = &terminal;
         sources.Ports = &ports;
@@ -51,6 +51,7 @@ protected:
     PortList ports;
     ElementList elements;
     QWidget canvas;
+    QWidget* shared = &canvas; // the canvas the share renders
     WebOptions options;
     std::unique_ptr<WebShare> share;
     std::vector<WebCommand> commands;
@@ -294,9 +295,8 @@ TEST_F(WebServerTest, ASlowViewerSkipsTicksAndCatchesUpWithTheWholeCanvas) {
             QPainter(this).drawImage(0, 0, image);
         }
     } noise;
-    noise.setParent(&canvas);
-    canvas.resize(300, 200);
-    noise.resize(canvas.size());
+    noise.resize(300, 200);
+    shared = &noise;
     start();
     Viewer fast;
     ASSERT_TRUE(fast.Open(port, QStringLiteral("/ws")));
@@ -319,7 +319,7 @@ TEST_F(WebServerTest, ASlowViewerSkipsTicksAndCatchesUpWithTheWholeCanvas) {
     // Each tick a new size, so each frame is a whole canvas.
     constexpr int kTicks = 40;
     for (int tick = 0; tick < kTicks; ++tick) {
-        canvas.resize(300 + tick % 2, 200);
+        noise.resize(300 + tick % 2, 200);
         share->Tick();
         WaitUntil([] { return false; }, 30);
     }
