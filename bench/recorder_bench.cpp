@@ -6,19 +6,18 @@
 #include "recorder/recorder_file.h"
 #include "text/number_text.h"
 
+#include "recorder_rate.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <unistd.h>
 
 namespace {
 using namespace gaugix;
-using Clock = std::chrono::steady_clock;
 
 std::string benchFile() {
     return (std::filesystem::temp_directory_path() /
@@ -41,26 +40,9 @@ void RecorderKeepsRate(benchmark::State& state) {
             state.SkipWithError("cannot open the file");
             return;
         }
-        std::atomic<bool> done{false};
-        std::thread receiver([&] {
-            const auto start = Clock::now();
-            int64_t n = 0;
-            for (auto now = start; now - start < duration; now = Clock::now()) {
-                const auto due =
-                    static_cast<int64_t>(rate * std::chrono::duration<double>(now - start).count());
-                for (; n < due; ++n)
-                    recorder.Store(static_cast<double>(n) * 0.001);
-            }
-            stored = n;
-            done = true;
-        });
-        auto tick = Clock::now();
-        while (!done.load()) {
-            tick += std::chrono::milliseconds(400);
-            std::this_thread::sleep_until(tick);
-            recorder.WriteOut();
-        }
-        receiver.join();
+        stored = bench::DriveAtRate(
+            rate, duration, [&](int64_t n) { recorder.Store(static_cast<double>(n) * 0.001); },
+            [&] { recorder.WriteOut(); });
         recorder.Close();
         lost = recorder.LostValues();
     }

@@ -1,6 +1,6 @@
 #include "headless_run.h"
 
-#include "instruments/recorders/file_recorder.h"
+#include "instruments/recorders/recorder_element.h"
 #include "mqtt/mqtt_password.h"
 #include "ports/port.h"
 #include "serial/com_port.h"
@@ -231,7 +231,7 @@ void HeadlessRun::tellPorts(bool connected) {
 
 void HeadlessRun::tellKeptRecordings() {
     for (TGXElement* element : m_context.Elements.Elements)
-        if (auto* recorder = dynamic_cast<TGXFileRec*>(element))
+        if (auto* recorder = dynamic_cast<TRecorderElement*>(element))
             if (const std::string kept = recorder->TakeKeptRecording(); !kept.empty())
                 say("frühere Aufzeichnung aufbewahrt als " + kept);
 }

@@ -125,6 +125,23 @@ void TGXElement::ShowCompileState() {
         m_frame->SetPenColor(kCompileInvalidColor);
 }
 
+void TGXElement::ShowCompileStateOfAllInputs() {
+    std::vector<ElementInput*> inputs;
+    CollectInputs(inputs);
+    bool allEmpty = true;
+    bool allUsable = true;
+    for (const ElementInput* in : inputs) {
+        allEmpty = allEmpty && in->SourceEmpty;
+        allUsable = allUsable && (in->SourceValid || in->SourceEmpty);
+    }
+    if (allEmpty)
+        m_frame->SetPenColor(kCompileEmptyColor);
+    else if (allUsable)
+        m_frame->SetPenColor(kCompileValidColor);
+    else
+        m_frame->SetPenColor(kCompileInvalidColor);
+}
+
 void TGXElement::HideCompileState() {
     if (IsSubElement)
         return;

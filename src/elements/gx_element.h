@@ -35,6 +35,8 @@ enum ElementKind : int {
     kFileRecorder = 10,
     kPicture = 11,
     kSpectrum = 12,
+    kXYChart = 13,
+    kTableRecorder = 14,
 };
 
 constexpr uint32_t kCompileValidColor = 0xAFD2AE;   // pale green
@@ -133,6 +135,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // Replaces the value without marking it a number or asking for a redraw.
     void StoreValue(double value) { m_value.store(value, std::memory_order_relaxed); }
+    // The compile state of an instrument with several inputs: silver when all are
+    // empty, green when each compiles or is empty, pale red otherwise.
+    void ShowCompileStateOfAllInputs();
     // Creates the edit overlay; instruments call it as the last step of construction.
     void CreateEditComp();
 

@@ -3,6 +3,7 @@
 #include "instruments/charts/multi_time_chart.h"
 #include "instruments/charts/spectrum_chart.h"
 #include "instruments/charts/time_chart.h"
+#include "instruments/charts/xy_chart.h"
 #include "instruments/displays/analog_display.h"
 #include "instruments/displays/led.h"
 #include "instruments/displays/numeric_display.h"
@@ -12,6 +13,7 @@
 #include "instruments/inputs/switch_bar.h"
 #include "instruments/pictures/picture_display.h"
 #include "instruments/recorders/file_recorder.h"
+#include "instruments/recorders/table_recorder.h"
 
 #include "project/file_load.h"
 
@@ -32,6 +34,8 @@ void RegisterInstrumentFileSets(TFileLoad& fileLoad, ElementContext& context) {
     TGXPicture::RegisterFileSet(fileLoad, context);
     TGXSwitch::RegisterFileSet(fileLoad, context);
     TGXSpectrum::RegisterFileSet(fileLoad, context);
+    TGXXYChart::RegisterFileSet(fileLoad, context);
+    TGXTableRec::RegisterFileSet(fileLoad, context);
     for (std::size_t i = firstSet; i < fileLoad.Sets().size(); ++i)
         fileLoad.Sets()[i]->Limited = true;
     fileLoad.SectionLimit = kMaxInstruments;
@@ -50,6 +54,8 @@ void InitInstrumentListings() {
     TGXPicture::EEInit();
     TGXSwitch::EEInit();
     TGXSpectrum::EEInit();
+    TGXXYChart::EEInit();
+    TGXTableRec::EEInit();
 }
 
 TGXElement* CreateInstrument(int kind, ElementContext& context) {
@@ -78,6 +84,10 @@ TGXElement* CreateInstrument(int kind, ElementContext& context) {
         return TGXSwitch::CreateOnCanvas(context);
     case kSpectrum:
         return TGXSpectrum::CreateOnCanvas(context);
+    case kXYChart:
+        return TGXXYChart::CreateOnCanvas(context);
+    case kTableRecorder:
+        return TGXTableRec::CreateOnCanvas(context);
     default:
         return nullptr;
     }

@@ -99,8 +99,12 @@ TEEEAusgangUAuswahl::TEEEAusgangUAuswahl(TextGetter textGetter, TextSetter textS
 }
 
 TEEEEingang::TEEEEingang(TextGetter getter, TextSetter setter)
-    : m_getter(std::move(getter)), m_setter(std::move(setter)) {
-    MakeLabel("Signaleingang");
+    : TEEEEingang("Signaleingang", kInputTextChannel, std::move(getter), std::move(setter)) {}
+
+TEEEEingang::TEEEEingang(const QString& caption, int32_t inputKind, TextGetter getter,
+                         TextSetter setter)
+    : m_getter(std::move(getter)), m_setter(std::move(setter)), m_inputKind(inputKind) {
+    MakeLabel(caption);
     MakeLabel("=", 128, 10);
     m_edit = MakeEdit(140, 7, 220, 20);
     OnEditingDone(m_edit, [this] {
@@ -109,7 +113,7 @@ TEEEEingang::TEEEEingang(TextGetter getter, TextSetter setter)
         if (element == nullptr || RefuseUnsaveable(m_edit, text))
             return;
         m_setter(*element, text);
-        ShowCompileState(m_edit, kInputTextChannel, m_getter(*element));
+        ShowCompileState(m_edit, m_inputKind, m_getter(*element));
     });
     UseInputColor();
 }
@@ -117,7 +121,7 @@ TEEEEingang::TEEEEingang(TextGetter getter, TextSetter setter)
 void TEEEEingang::Update(TGXElement& element) {
     const std::string text = m_getter(element);
     m_edit->setText(ToQString(text));
-    ShowCompileState(m_edit, kInputTextChannel, text);
+    ShowCompileState(m_edit, m_inputKind, text);
 }
 
 } // namespace gaugix

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ee_eintrag.h"
+#include "expression/element_input.h"
 
 class QCheckBox;
 class QLabel;
@@ -80,6 +81,8 @@ class TEEEEingang : public TEEEintrag {
 
 public:
     TEEEEingang(TextGetter getter, TextSetter setter);
+    // Another caption, and the kind of input the text is checked as.
+    TEEEEingang(const QString& caption, int32_t inputKind, TextGetter getter, TextSetter setter);
     void Update(TGXElement& element) override;
     QLineEdit* Edit() const { return m_edit; }
 
@@ -87,6 +90,7 @@ private:
     TextGetter m_getter;
     TextSetter m_setter;
     QLineEdit* m_edit;
+    int32_t m_inputKind = kInputTextChannel;
 };
 
 } // namespace gaugix

@@ -1,6 +1,7 @@
 #include "property_editor.h"
 
 #include "ee_eintrag.h"
+#include "ee_line_list_entry.h"
 #include "ee_listing.h"
 #include "property_form.h"
 
@@ -211,8 +212,18 @@ void TPropertyEditor::ArrangeEntries() {
 }
 
 bool TPropertyEditor::CommitFocusedEntry() {
-    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     TPropertyForm* form = Form();
+    QWidget* focus = QApplication::focusWidget();
+    // A list typed line by line has no Enter of its own: the box commits as a whole.
+    if (form != nullptr && focus != nullptr && form->isAncestorOf(focus)) {
+        for (QWidget* widget = focus; widget != nullptr; widget = widget->parentWidget()) {
+            if (auto* list = qobject_cast<TEEEZeilenliste*>(widget)) {
+                list->Commit();
+                return true;
+            }
+        }
+    }
+    auto* edit = qobject_cast<QLineEdit*>(focus);
     if (edit == nullptr || form == nullptr || !form->isAncestorOf(edit))
         return false;
     // What Enter does: the entry writes the text and the box keeps the focus.

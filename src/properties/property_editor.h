@@ -21,7 +21,7 @@ class TPropertyForm;
 
 class TPropertyEditor {
 public:
-    static constexpr int kMaxKind = 12;
+    static constexpr int kMaxKind = 14;
     static constexpr const char* kMissingListingMessage = "EEInit in Unit uInit nicht aufgerufen!";
 
     // listing table[kind] = listing; its scroll box takes the next entries.

@@ -3,6 +3,7 @@
 #include "elements/edit_panel.h"
 #include "main_form.h"
 #include "properties/property_editor.h"
+#include "ui/help/open_guide.h"
 #include "ui/project/dashboard_image.h"
 #include "ui/project/undo_history.h"
 
@@ -42,6 +43,10 @@ KeyboardShortcuts::KeyboardShortcuts(TMainForm& form) : QObject(&form), m_form(f
     addForEditMode(QKeySequence(Qt::CTRL | Qt::Key_D),
                    [f] { f->EditPanel->DuplicateFirstMarked(); });
     addForEditMode(QKeySequence(Qt::CTRL | Qt::Key_A), [f] { f->EditPanel->MarkAll(); });
+    // Help is wanted most while typing an expression, so F1 works from a field too.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &m_form);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, [f] { OpenGuideInView(*f); });
 }
 
 bool KeyboardShortcuts::EditFieldHasFocus() {

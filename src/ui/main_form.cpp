@@ -46,7 +46,7 @@ constexpr int kMaxManualCommand = 255;
 
 // Every kind of the edit page's add buttons exists.
 bool instrumentKindExists(int kind) {
-    return kind >= kAnalogDisplay && kind <= kSpectrum;
+    return kind >= kAnalogDisplay && kind <= kTableRecorder;
 }
 
 } // namespace

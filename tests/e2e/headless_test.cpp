@@ -219,6 +219,58 @@ TEST_F(HeadlessTest, ARestartAfterSigkillKeepsWhatWasRecorded) {
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("werte*")}).size(), 2);
 }
 
+// An unattended run with a table recorder: an earlier table is kept under its time
+// and named on stderr, and the run writes a new one, header first, a line for each
+// value the device sends with the other column's current value.
+TEST_F(HeadlessTest, ATableRecorderKeepsAnEarlierTableAndRecordsANewOne) {
+    const quint16 gaugixPort = freePort(false);
+    const quint16 devicePort = freePort(false);
+    const QString table =
+        QStringLiteral("GXTABLEREC\r\ncolumns 2\r\nname1 \"a\"\r\nsource1 \"#5\"\r\n"
+                       "name2 \"b\"\r\nsource2 \"#6\"\r\nfile \"tabelle.csv\"\r\n"
+                       "timestamp false\r\n");
+    const QString project = writeProject(udpSection(gaugixPort, devicePort) + table);
+    const QString path = dir.filePath(QStringLiteral("tabelle.csv"));
+    {
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("vorher\n");
+    }
+    QProcess gaugix;
+    start(gaugix, {QStringLiteral("--headless"), project});
+    const QRegularExpression keptLine(QStringLiteral(
+        "gaugix: frühere Aufzeichnung aufbewahrt als (.*tabelle-\\d{8}-\\d{6}\\.csv)\n"));
+    QRegularExpressionMatch kept;
+    ASSERT_TRUE(waitUntil([&] {
+        err += QString::fromLocal8Bit(gaugix.readAllStandardError());
+        kept = keptLine.match(err);
+        return kept.hasMatch() && err.contains(QStringLiteral("gaugix: verbunden"));
+    })) << err.toStdString();
+    startDevice({"--udp", QStringLiteral("%1:127.0.0.1:%2").arg(devicePort).arg(gaugixPort),
+                 "--send", "#5F1;", "--send", "#6F2;", "--rate", "50", "--count", "4"});
+    const auto tableLines = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split('\n')
+                                              : QStringList();
+    };
+    ASSERT_TRUE(waitUntil([&] { return tableLines().size() >= 8; })) << tableLines().size();
+    ::kill(static_cast<pid_t>(gaugix.processId()), SIGTERM);
+    ASSERT_TRUE(gaugix.waitForFinished(10000));
+    EXPECT_EQ(gaugix.exitCode(), 0);
+
+    QFile keptFile(kept.captured(1));
+    ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(keptFile.readAll(), QByteArray("vorher\n"));
+    const QStringList lines = tableLines();
+    ASSERT_GE(lines.size(), 8);
+    EXPECT_EQ(lines[0], QStringLiteral("sep=;"));
+    EXPECT_EQ(lines[1], QStringLiteral("Nr;a;b;"));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("--- ")));
+    // Whole numbers: the lines read the same with either decimal separator.
+    EXPECT_EQ(lines.mid(3, 4), (QStringList{QStringLiteral("1;1;0;"), QStringLiteral("2;1;2;"),
+                                            QStringLiteral("3;1;2;"), QStringLiteral("4;1;2;")}));
+}
+
 // The line names the file and why; a project without ports would record nothing.
 TEST_F(HeadlessTest, AProjectThatCannotBeOpenedEndsWithOneNamingTheFileAndTheReason) {
     struct Case {

@@ -1,17 +1,25 @@
-// gaugix-screenshots DIR: starts the program's window as a user sees it after
-// start-up, shows each of the five pages in turn and saves the window as
-// DIR/main_<page>.png, then the edit page with marked instruments, the interface
+// gaugix-screenshots [--language de|en] DIR: starts the program's window as a user
+// sees it after start-up, shows each of the five pages in turn and saves the window
+// as DIR/main_<page>.png, then the edit page with marked instruments, the interface
 // page with a serial and a UDP port, the channel table, a time chart's right-click
-// menu, a spectrum of two sines, plus the About window. For the README; not a test.
+// menu, a spectrum of two sines, an XY chart of a circle and a Lissajous figure,
+// a table recorder's columns, every instrument kind's property listing as
+// DIR/properties_<kind>.png, plus the About window. "--language en" installs the
+// program's English translation first. For the README and the guide; not a test.
 #include "elements/edit_panel.h"
 #include "elements/fonts.h"
 #include "elements/gx_element.h"
 #include "instruments/charts/chart_element.h"
 #include "instruments/charts/chart_export_menu.h"
 #include "instruments/charts/spectrum_chart.h"
+#include "instruments/charts/xy_chart.h"
+#include "instruments/recorders/table_recorder.h"
+#include "properties/ee_listing.h"
+#include "properties/property_editor.h"
 #include "text/number_text.h"
 #include "udp/udp_port.h"
 #include "ui/app_context.h"
+#include "ui/help/guide_topics.h"
 #include "ui/main_form.h"
 #include "ui/pages/channel_table.h"
 #include "ui/pages/tab_bar.h"
@@ -24,10 +32,12 @@
 #include <QChartView>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QTest>
+#include <QTranslator>
 
 #include <cmath>
 #include <cstdio>
@@ -46,11 +56,29 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: gaugix-screenshots DIR\n");
+    QStringList args = QApplication::arguments().mid(1);
+    QString language = QStringLiteral("de");
+    if (args.size() >= 2 && args.front() == QLatin1String("--language")) {
+        language = args.at(1);
+        args = args.mid(2);
+    }
+    if (args.size() != 1 || (language != QLatin1String("de") && language != QLatin1String("en"))) {
+        std::fprintf(stderr, "usage: gaugix-screenshots [--language de|en] DIR\n");
         return 2;
     }
-    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    // Before any window exists, so every text is made in the chosen language.
+    QTranslator english;
+    if (language == QLatin1String("en")) {
+        const QString catalogue = QStringLiteral(":/i18n/gaugix_en.qm");
+        if (!english.load(catalogue)) {
+            std::fprintf(stderr,
+                         "gaugix-screenshots: the program holds no English translation (%s)\n",
+                         qPrintable(catalogue));
+            return 2;
+        }
+        QApplication::installTranslator(&english);
+    }
+    const QDir dir(args.front());
     gaugix::SetDecimalSeparator(',');
     gaugix::SetDefaultFont(gaugix::FromQFont(QApplication::font(), 0x000000));
 
@@ -188,6 +216,90 @@ int main(int argc, char* argv[]) {
         settle();
         if (!spectrum->grab().save(dir.filePath(QStringLiteral("spectrum.png"))))
             return 1;
+    }
+
+    // An XY chart of a circle (channels 5 and 6) and a 3:2 Lissajous figure
+    // (channels 7 and 8), fading with age, sampled 100 times a second: both figures
+    // close in two seconds.
+    window.TabBar->SetActive(1);
+    settle();
+    window.AddInstrumentClick(gaugix::kXYChart);
+    auto* xy = dynamic_cast<gaugix::TGXXYChart*>(elements.back());
+    if (xy != nullptr) {
+        xy->SetLeftChecked(450);
+        xy->SetTopChecked(200);
+        xy->SetWidthChecked(320);
+        xy->SetHeightChecked(300);
+        xy->SetDenom("Lissajous");
+        xy->SetShowName(true);
+        xy->SetInput(3, "#7");
+        xy->SetInput(4, "#8");
+        xy->SetScaleXMin(-1.2);
+        xy->SetScaleXMax(1.2);
+        xy->SetScaleYMin(-1.2);
+        xy->SetScaleYMax(1.2);
+        xy->SetDivisionsX(4);
+        xy->SetDivisionsY(4);
+        xy->SetFade(true);
+        xy->SetDutycycle(0.01);
+        xy->SetTrailLength(200); // two seconds: the oldest part has faded most
+        context.Elements.BuildDependencies(context.Terminal);
+        auto send = [&context](double t) {
+            const double turn = 2.0 * std::numbers::pi * t;
+            const double values[] = {std::cos(turn), std::sin(turn), 0.8 * std::sin(1.5 * turn),
+                                     0.8 * std::sin(turn)};
+            std::lock_guard lock(context.Terminal.DecodeLock);
+            for (int channel = 0; channel < 4; ++channel)
+                context.Terminal.Decode("#" + std::to_string(5 + channel) + "F" +
+                                        gaugix::RealToText(values[channel]) + ";");
+        };
+        send(0.0); // the first sample finds every channel's value
+        xy->StreamStart();
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 2100) {
+            send(static_cast<double>(clock.elapsed()) / 1000.0);
+            QApplication::processEvents(QEventLoop::AllEvents, 1);
+            xy->UpdateDisplay();
+        }
+        xy->StreamStop();
+        settle();
+        if (!xy->grab().save(dir.filePath(QStringLiteral("xy_chart.png"))))
+            return 1;
+    }
+    // A table recorder with three columns, marked on the edit page with its
+    // properties shown.
+    window.TabBar->SetActive(1);
+    window.EditPanel->UnmarkAll();
+    window.AddInstrumentClick(gaugix::kTableRecorder);
+    if (auto* table = dynamic_cast<gaugix::TGXTableRec*>(elements.back())) {
+        table->SetLeftChecked(40);
+        table->SetTopChecked(330);
+        table->SetWidthChecked(180);
+        table->SetColumnsText("Druck = #5\nTemperatur = #6/10\nFeuchte = #7");
+        table->SetFileName("messung.csv");
+        table->SetDateTime(true);
+        gaugix::TPropertyEditor::ShowElement(table);
+    }
+    settle();
+    if (!window.grab().save(dir.filePath(QStringLiteral("table_recorder.png"))))
+        return 1;
+
+    // Every kind's property listing, as the add button shows it, whole.
+    window.TabBar->SetActive(1);
+    for (int kind = 1; kind <= gaugix::TPropertyEditor::kMaxKind; ++kind) {
+        window.EditPanel->UnmarkAll();
+        window.AddInstrumentClick(kind);
+        gaugix::TEEListing* listing = gaugix::TPropertyEditor::Listing(kind);
+        if (listing == nullptr)
+            continue;
+        settle();
+        const QString name = QFileInfo(gaugix::GuideInstrumentFile(kind)).completeBaseName();
+        const QString file = dir.filePath(QStringLiteral("properties_%1.png").arg(name));
+        if (!listing->Content()->grab().save(file)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            return 1;
+        }
     }
 
     gaugix::TFormAbout about;

@@ -1,5 +1,6 @@
-// gaugix-devsim --replay plays a file of the file recorder back to a UDP peer on
-// 127.0.0.1: every value in order, on its channel, with the recorded pauses.
+// gaugix-devsim --replay plays a file of the file recorder or the table recorder back
+// to a UDP peer on 127.0.0.1: every value in order, on its channel, with the recorded
+// pauses.
 #include "port_test_support.h"
 
 #include <QElapsedTimer>
@@ -87,8 +88,39 @@ TEST_F(DevsimReplayTest, ColumnsGoToTheirChannelsWithoutTimeStamps) {
     EXPECT_EQ(received, (QStringList{"#7F0.5;", "#8F10;", "#7F1.5;", "#8F20;"}));
 }
 
+// A table recorder's file: its header left out, each line's columns onto the
+// channels given in order, the seconds column giving the pauses.
+TEST_F(DevsimReplayTest, ATableFilePlaysItsColumnsOntoTheChannels) {
+    const QString path = write("sep=;\nNr;Zeit/s;Datum/Zeit;Druck;#6*2;\n"
+                               "--- 18.12.2026 10:35:02 ---\n"
+                               "1;0,10;2026-12-18T10:35:02,100;1013,25;4;\n"
+                               "2;0,60;2026-12-18T10:35:02,600;1013,5;-1E-7;\n");
+    replay(path, {QStringLiteral("--channels"), QStringLiteral("7,12")});
+    receive(4);
+    ASSERT_TRUE(devsim.waitForFinished(10000));
+    EXPECT_EQ(devsim.exitCode(), 0) << devsim.readAllStandardError().toStdString();
+    EXPECT_EQ(received, (QStringList{"#7F1013,25;", "#12F4;", "#7F1013,5;", "#12F-1E-7;"}));
+    ASSERT_EQ(arrivedMs.size(), 4u);
+    EXPECT_GE(arrivedMs[2], 350) << "half a second recorded between the lines";
+}
+
+// Without seconds the date and time give the pauses; a header written again after a
+// reconnect is left out too.
+TEST_F(DevsimReplayTest, ATableWithOnlyDateAndTimeKeepsItsPauses) {
+    const QString path = write("Datum/Zeit a b c\n--- x ---\n2026-12-18T10:35:59,800 1 2 3\n"
+                               "--- y ---\nDatum/Zeit a b c\n2026-12-18T10:36:00,300 4 5 6\n");
+    replay(path, {QStringLiteral("--channels"), QStringLiteral("1,2,3")});
+    receive(6);
+    ASSERT_TRUE(devsim.waitForFinished(10000));
+    EXPECT_EQ(devsim.exitCode(), 0) << devsim.readAllStandardError().toStdString();
+    EXPECT_EQ(received, (QStringList{"#1F1;", "#2F2;", "#3F3;", "#1F4;", "#2F5;", "#3F6;"}));
+    ASSERT_EQ(arrivedMs.size(), 6u);
+    EXPECT_GE(arrivedMs[3], 350);
+}
+
 TEST_F(DevsimReplayTest, AFileThatIsNoRecordingIsRefused) {
-    for (const QByteArray& text : {QByteArray("1;0,41;12,3;4;5;\n"), QByteArray("a b c d\n")}) {
+    for (const QByteArray& text :
+         {QByteArray("1;0,41;12,3;4;5;\n"), QByteArray("a b c d\n"), QByteArray("x 1 2\n")}) {
         replay(write(text), {});
         ASSERT_TRUE(devsim.waitForFinished(5000));
         EXPECT_EQ(devsim.exitCode(), 2);

@@ -1,6 +1,6 @@
 // The file recorder as an instrument: its caption and file label, its section,
 // and a recording made through the real decoder, display tick and connect steps.
-#include "instrument_fixture.h"
+#include "recorder_fixture.h"
 
 #include "elements/frame_shape.h"
 #include "instruments/recorders/file_recorder.h"
@@ -8,49 +8,19 @@
 #include <QLabel>
 
 #include <csignal>
-#include <filesystem>
-#include <fstream>
-#include <mutex>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace gaugix::testing {
 namespace {
 
-std::vector<std::string> readLines(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-class FileRecorderTest : public InstrumentFixture {
+class FileRecorderTest : public RecorderFixture {
 protected:
     void SetUp() override {
-        InstrumentFixture::SetUp();
-        dir = (std::filesystem::temp_directory_path() /
-               ("gaugix-filerec-" + std::to_string(::getpid())))
-                  .string() +
-              "/";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        projectDir = dir;
-        context.ProjectDir = &projectDir;
+        RecorderFixture::SetUp();
         recorder = TGXFileRec::CreateOnCanvas(context);
     }
-    void TearDown() override {
-        InstrumentFixture::TearDown();
-        std::filesystem::remove_all(dir);
-    }
-    void receive(const char* command) {
-        std::lock_guard lock(terminal.DecodeLock);
-        terminal.Decode(command);
-    }
 
-    std::string dir;
-    std::string projectDir;
     TGXFileRec* recorder = nullptr;
 };
 

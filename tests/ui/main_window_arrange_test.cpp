@@ -115,7 +115,7 @@ TEST_F(ArrangeTest, AddedInstrumentsOfEveryKindAppearWhereTheUserLooks) {
     for (const QPoint scroll : {QPoint(0, 0), QPoint(370, 240)}) {
         if (scroll != QPoint(0, 0))
             scrollTo(scroll);
-        for (int kind = kAnalogDisplay; kind <= kSpectrum; ++kind) {
+        for (int kind = kAnalogDisplay; kind <= kTableRecorder; ++kind) {
             SCOPED_TRACE(::testing::Message() << "kind " << kind << " scrolled " << scroll.x());
             const int steps = form->Undo->Stack().index();
             TGXElement* added = add(kind);

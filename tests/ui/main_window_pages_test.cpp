@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 
 #include <algorithm>
@@ -68,6 +69,27 @@ TEST_F(PagesTest, EachPageShowsItsToolRowAndSheet) {
         EXPECT_FALSE(form->PanelProperties->isVisible());
         EXPECT_FALSE(form->PanelChannelArea->isVisible());
     }
+}
+
+// However many kinds there are, each add button shows its whole caption, none
+// covers another, and all stay left of the channel list button.
+TEST_F(PagesTest, AddButtonsShowTheirWholeCaptionsBesideTheChannelListButton) {
+    SelectPage(1);
+    const auto& buttons = form->Tools->AddButtons;
+    const int toolsLeft = form->Tools->Button6->geometry().left();
+    for (const QPushButton* button : buttons) {
+        ASSERT_NE(button, nullptr);
+        const QRect bounds = button->geometry();
+        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 4)
+            << button->text().toStdString();
+        EXPECT_LT(bounds.right(), toolsLeft - 8) << button->text().toStdString();
+        EXPECT_TRUE(button->isVisible()) << button->text().toStdString();
+        for (const QPushButton* other : buttons)
+            if (other != button)
+                EXPECT_FALSE(bounds.intersects(other->geometry()))
+                    << button->text().toStdString() << " / " << other->text().toStdString();
+    }
+    EXPECT_LE(form->Tools->Button6->geometry().right(), form->width());
 }
 
 TEST_F(PagesTest, RunConsoleAndTerminalPagesRebuildTheChannelLists) {

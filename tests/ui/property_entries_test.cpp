@@ -677,6 +677,9 @@ TEST_F(InstrumentListingTest, InputThatDoesNotCompileIsKeptAndSaysWhereAndWhy) {
         {kNumericDisplay, "#1+ä", "Unbekanntes Zeichen „ä“ bei Zeichen 4"},
         {kNumericDisplay, "'ä'+#", "Kanalnummer fehlt nach Zeichen 5"},
         {kNumericDisplay, "(#1+#2", "Klammer fehlt nach Zeichen 6"},
+        // The spectrum transforms an expression, as the charts do.
+        {kSpectrum, "#5-#6", ""},
+        {kSpectrum, "#5-", "Wert fehlt nach Zeichen 3"},
         {kRemoteLabel, "#5", ""},
         {kRemoteLabel, "#5+1", "Nur ein Kanal wie #5 erlaubt, nicht „+“ bei Zeichen 3"},
         {kPushButton, "#12", ""},
@@ -691,8 +694,9 @@ TEST_F(InstrumentListingTest, InputThatDoesNotCompileIsKeptAndSaysWhereAndWhy) {
             instrument = CreateInstrument(c.kind, context);
         TPropertyEditor::ShowElement(instrument);
         QLineEdit* edit = c.kind == kNumericDisplay ? shownEdit<TEEEEingangUAuswahl>()
-                          : c.kind == kRemoteLabel  ? shownEdit<TEEEEingang>()
-                                                    : shownEdit<TEEEAusgangUAuswahl>();
+                          : c.kind == kRemoteLabel || c.kind == kSpectrum
+                              ? shownEdit<TEEEEingang>()
+                              : shownEdit<TEEEAusgangUAuswahl>();
         ASSERT_NE(edit, nullptr);
         edit->setFocus(Qt::MouseFocusReason);
         edit->selectAll();

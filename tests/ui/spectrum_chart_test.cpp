@@ -198,7 +198,7 @@ TEST_F(SpectrumChartTest, ListingHasTheSpectrumsRows) {
         "TEEETitel Spektrum",
         "TEEELinie",
         "TEEEZeichenUAuswahl Name|Zeigen",
-        "TEEEEingang Signaleingang|=",
+        "TEEEEingang Eingang|=",
         "TEEEZeichenUAuswahl Einheit|Zeigen",
         "TEEELinie",
     };

@@ -83,6 +83,7 @@ int main(int argc, char* argv[]) {
         "  gaugix-devsim --serial /dev/pts/4 --send \"#5F12,3;\" --count 1\n"
         "  gaugix-devsim --tcp-server 5000 --sine 5:100:2 --rate 50\n"
         "  gaugix-devsim --udp 15006:127.0.0.1:15005 --replay werte.csv --speed 10\n"
+        "  gaugix-devsim --udp 15006:127.0.0.1:15005 --replay tabelle.csv --channels 5,6,7\n"
         "  gaugix-devsim --mqtt localhost:1883 --topic geraet/befehle --sine 5\n\n"
         "Commands go out at --rate per second, taking the --send texts and the sine\n"
         "channels in turn. With --send alone each text is sent once; the program then\n"
@@ -121,8 +122,9 @@ int main(int argc, char* argv[]) {
                                    QStringLiteral("K"), QStringLiteral("1"));
     const QCommandLineOption replay(
         QStringLiteral("replay"),
-        "Play FILE, written by Gaugix's file recorder, back with its recorded timing "
-        "(or at --rate lines per second when it has no time stamps), then stop.",
+        "Play FILE, written by Gaugix's file recorder or table recorder, back with its "
+        "recorded timing (or at --rate lines per second when it has no time stamps), then "
+        "stop. A table's columns go to the --channels in order.",
         QStringLiteral("FILE"));
     const QCommandLineOption channels(QStringLiteral("channels"),
                                       "Channels of the --replay file's value columns, in "

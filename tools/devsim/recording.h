@@ -1,6 +1,6 @@
-// A file written by Gaugix's file recorder, read back for replay: one step per value
-// line with its recorded time (when the file has time stamps) and its value texts,
-// kept exactly as written so every decimal goes out as it came in.
+// A file written by Gaugix's file recorder or table recorder, read back for replay:
+// one step per value line with its recorded time (when the file has time stamps) and
+// its value texts, kept exactly as written so every decimal goes out as it came in.
 #pragma once
 
 #include <QString>
@@ -15,11 +15,12 @@ struct RecordedStep {
 
 class Recording {
 public:
-    // Reads the recorder's layout: an optional "sep=;" line, "--- date time ---"
-    // lines, and value lines of [number] [time stamp] value..., separated by ";"
-    // (csv) or blanks. The last `valueColumns` columns are the values, each at most
-    // `maxValueLength` characters (what one command can carry).
-    // False with `error` set when a value line does not fit.
+    // Reads the recorders' layout: an optional "sep=;" line, "--- date time ---"
+    // lines, the table recorder's header lines, and value lines of [number]
+    // [seconds] [ISO date and time] value..., separated by ";" (csv) or blanks. The
+    // last `valueColumns` columns are the values, each at most `maxValueLength`
+    // characters (what one command can carry). Without seconds, the date and time
+    // give the times. False with `error` set when a value line does not fit.
     bool Parse(const QString& text, int valueColumns, qsizetype maxValueLength, QString& error);
 
     const std::vector<RecordedStep>& Steps() const { return m_steps; }

@@ -77,6 +77,7 @@ bool TTerminal::Decode(std::string_view command) {
         if (!TextToReal(payload, value))
             return false;
         kanal.Value = value;
+        ++NumberCommands;
         ++ValuesReceived;
         for (ElementInput* input : kanal.Listeners)
             Calculate(*input, Interpreter);

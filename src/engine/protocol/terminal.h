@@ -72,6 +72,9 @@ public:
     std::uint64_t ValuesReceived = 0;
     std::atomic<std::uint64_t> CommandsSent{0};
     gaugix::DecodeLock DecodeLock;
+    // Counts the number commands decoded, so a listener with several inputs can tell
+    // which of its values came from the same command. Used only under DecodeLock.
+    uint64_t NumberCommands = 0;
 
     // The expression engine's working state, used only under DecodeLock.
     TLexer Lexer;

@@ -74,19 +74,7 @@ void TGXMultiTimeChart::ResetValue() {
 }
 
 void TGXMultiTimeChart::ShowCompileState() {
-    bool allEmpty = true;
-    bool allUsable = true;
-    for (int input = 1; input <= kCurves; ++input) {
-        const ElementInput& in = InputOf(input);
-        allEmpty = allEmpty && in.SourceEmpty;
-        allUsable = allUsable && (in.SourceValid || in.SourceEmpty);
-    }
-    if (allEmpty)
-        Frame()->SetPenColor(kCompileEmptyColor);
-    else if (allUsable)
-        Frame()->SetPenColor(kCompileValidColor);
-    else
-        Frame()->SetPenColor(kCompileInvalidColor);
+    ShowCompileStateOfAllInputs();
 }
 
 void TGXMultiTimeChart::ReadValues(ChartRecording::Values& values) const {

@@ -277,7 +277,7 @@ void TGXSpectrum::EEInit() {
     new TEEELinie();
     new TEEEZeichenUAuswahl("Name", "Zeigen", Get<E>(&E::GetDenom), Put<E>(&E::SetDenom),
                             Get<T>(&T::GetShowName), Put<T>(&T::SetShowName));
-    new TEEEEingang(Get<E>(&E::GetSource), Put<E>(&E::SetSource));
+    new TEEEEingang("Eingang", kInputExpression, Get<E>(&E::GetSource), Put<E>(&E::SetSource));
     new TEEEZeichenUAuswahl("Einheit", "Zeigen", Get<T>(&T::GetUnit), Put<T>(&T::SetUnit),
                             Get<T>(&T::GetShowUnit), Put<T>(&T::SetShowUnit));
     new TEEELinie();

@@ -4,19 +4,17 @@
 // that could not be opened on connect or written while connected.
 #pragma once
 
-#include "elements/gx_element.h"
 #include "recorder/recorder_file.h"
+#include "recorder_element.h"
 
 #include <string>
-
-class QLabel;
 
 namespace gaugix {
 
 class TFileLoad;
 class TFLSet;
 
-class TGXFileRec : public TGXElement {
+class TGXFileRec : public TRecorderElement {
     Q_OBJECT
 
 public:
@@ -29,16 +27,9 @@ public:
     static void EEInit();
 
     void SetValue(double value) override;
-    void UpdateDisplay() override;
-    void ResetValue() override;
-    void StreamStart() override;
-    void StreamStop() override;
     void UpdateCaption() override;
     void SourceChanged() override;
-    void PanelResize() override;
 
-    std::string GetFileName() const { return m_fileName; }
-    void SetFileName(const std::string& name);
     bool GetShowDenom() const { return m_showDenom; }
     void SetShowDenom(bool show);
     bool GetShowSource() const { return m_showSource; }
@@ -50,31 +41,12 @@ public:
     bool GetCsv() const { return m_file.Format.Csv; }
     void SetCsv(bool on) { m_file.Format.Csv = on; }
 
-    // The file the next connect writes to.
-    std::string RecordingPath() const;
-    // What went wrong with the file since the last connect, shown on the canvas
-    // until a connect opens and writes it again.
-    RecorderFault Fault() const { return m_shownFault; }
-    bool OpenFailed() const { return m_shownFault == RecorderFault::Open; }
-    // Where the last connect kept an earlier recording instead of overwriting it
-    // (unattended runs), or empty; handed out once.
-    std::string TakeKeptRecording() { return m_file.TakeKeptAs(); }
-    QLabel* CaptionLabel() const { return m_captionLabel; }
-    QLabel* FileLabel() const { return m_fileLabel; }
+protected:
+    RecordingFile& File() override { return m_file; }
 
 private:
-    void showFileName();
-    void showFault();
-
-    QLabel* m_captionLabel = nullptr;
-    QLabel* m_fileLabel = nullptr;
-    std::string m_fileName = "record.dat";
-    int m_fileNameWidth = 0; // measured when the name changes, not at every resize
     bool m_showSource = true;
     bool m_showDenom = true;
-    RecorderFault m_shownFault = RecorderFault::None;
-    std::string m_openedPath; // the file of the last connect, for the fault's text
-    uint32_t m_backgroundBeforeFailure = 0xC0C0C0;
     RecorderFile m_file;
 
     static inline TFLSet* s_fileSet = nullptr;

@@ -12,6 +12,9 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
+#include <algorithm>
+#include <vector>
+
 namespace gaugix {
 
 namespace {
@@ -20,10 +23,11 @@ constexpr uint32_t kCaptionColor = 0x686868;
 constexpr uint32_t kToolSeparatorColor = 0xC0C0C0;
 constexpr uint32_t kFrameFill = 0xE4E4E4;
 constexpr uint32_t kFrameLine = 0x828282;
-constexpr int kRowTop = 18;    // first row of buttons
-constexpr int kRow2Top = 52;   // second row
-constexpr int kRowHeight = 30; // ordinary buttons
-constexpr int kBigHeight = 65; // buttons with a glyph above the caption
+constexpr int kRowTop = 18;        // first row of buttons
+constexpr int kRow2Top = 52;       // second row
+constexpr int kRowHeight = 30;     // ordinary buttons
+constexpr int kBigHeight = 65;     // buttons with a glyph above the caption
+constexpr int kAddRoomRight = 838; // the add buttons end before the tools beside them
 
 // A page without a parent yet; the notebook adopts the pages in tab order.
 QWidget* makePage(uint32_t color) {
@@ -45,6 +49,52 @@ void addCaption(QWidget* page, const QString& text, int left, int width) {
     palette.setColor(QPalette::WindowText, ToQColor(kCaptionColor));
     label->setPalette(palette);
     label->setGeometry(left, 1, width, 16);
+}
+
+// The add buttons stand in columns, a top and a bottom one each. Six columns keep
+// their usual width; more get their captions' width, in a smaller font where even
+// that would run into the tools beside them.
+void layOutAddColumns(const std::vector<std::array<QPushButton*, 2>>& columns, int left, int room) {
+    constexpr int kUsualWidth = 118;
+    constexpr int kGap = 4;
+    constexpr int kPadding = 12;
+    const int count = static_cast<int>(columns.size());
+    std::vector<int> widths(columns.size(), kUsualWidth);
+    if (count * (kUsualWidth + kGap) - kGap > room) {
+        QFont font = columns.front()[0]->font();
+        for (;;) {
+            const QFontMetrics metrics(font);
+            int total = -kGap;
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                widths[i] = 0;
+                for (QPushButton* button : columns[i])
+                    if (button)
+                        widths[i] = std::max(widths[i],
+                                             metrics.horizontalAdvance(button->text()) + kPadding);
+                total += widths[i] + kGap;
+            }
+            if (total <= room || font.pointSizeF() <= 6) {
+                // What the smaller font left over is shared out, so the group
+                // fills its room as the usual columns do.
+                for (int& width : widths)
+                    width += std::max(0, room - total) / count;
+                break;
+            }
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        }
+        for (const auto& column : columns)
+            for (QPushButton* button : column)
+                if (button)
+                    button->setFont(font);
+    }
+    int x = left;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i][0])
+            columns[i][0]->setGeometry(x, kRowTop, widths[i], kRowHeight);
+        if (columns[i][1])
+            columns[i][1]->setGeometry(x, kRow2Top, widths[i], kRowHeight);
+        x += widths[i] + kGap;
+    }
 }
 
 void addSeparator(QWidget* page, int x) {
@@ -172,20 +222,30 @@ void ToolPages::buildEditPage() {
                              {kRemoteLabel, "+ Fernanzeige"},
                              {kPushButton, "+ Taster"},
                              {kLed, "+ LED"},
-                             {kFileRecorder, "+ Dateischreiber"}};
+                             {kFileRecorder, "+ Dateischreiber"},
+                             {kXYChart, "+ XY-Diagramm"}};
     const AddButton bottom[] = {
-        {kNumericDisplay, "+ Digitalanzeige"}, {kMultiTimeChart, "+ Mehrfachzeitdia"},
-        {kStringSend, "+ Zeichenausgabe"},     {kSwitchBar, "+ Schalter"},
-        {kPicture, "+ Bildanzeige"},           {kSpectrum, "+ Spektrum"},
+        {kNumericDisplay, "+ Digitalanzeige"},
+        {kMultiTimeChart, "+ Mehrfachzeitdia"},
+        {kStringSend, "+ Zeichenausgabe"},
+        {kSwitchBar, "+ Schalter"},
+        {kPicture, "+ Bildanzeige"},
+        {kSpectrum, "+ Spektrum"},
+        {kTableRecorder, "+ Tabellenschreiber"},
     };
-    int column = 0;
-    for (const AddButton& b : top)
-        AddButtons[b.Kind - 1] = addButton(p, QString::fromUtf8(b.Caption),
-                                           {104 + 122 * column++, kRowTop, 118, kRowHeight});
-    column = 0;
-    for (const AddButton& b : bottom)
-        AddButtons[b.Kind - 1] = addButton(p, QString::fromUtf8(b.Caption),
-                                           {104 + 122 * column++, kRow2Top, 118, kRowHeight});
+    std::vector<std::array<QPushButton*, 2>> columns;
+    auto place = [&](const auto& row, std::size_t line) {
+        for (std::size_t i = 0; i < std::size(row); ++i) {
+            if (columns.size() <= i)
+                columns.push_back({});
+            auto* button = new QPushButton(QString::fromUtf8(row[i].Caption), p);
+            AddButtons[row[i].Kind - 1] = button;
+            columns[i][line] = button;
+        }
+    };
+    place(top, 0);
+    place(bottom, 1);
+    layOutAddColumns(columns, 104, kAddRoomRight - 104);
     addSeparator(p, 842);
 
     addCaption(p, QStringLiteral("Hilfsmittel"), 850, 100);

@@ -25,7 +25,7 @@ class ToolPages {
 public:
     static constexpr uint32_t kNotebookColor = 0xE4E4E4;
     static constexpr uint32_t kRunPageColor = 0xE5E5E5;
-    static constexpr int kAddButtonCount = 12;
+    static constexpr int kAddButtonCount = 14;
 
     // Builds the five pages into the notebook, in tab order.
     explicit ToolPages(QStackedWidget* notebook);
