@@ -62,13 +62,18 @@ TEST_F(WebShareDialogTest, SwitchingOnSharesShowsLinkAndQrCodeAndTheButtonCounts
     EXPECT_FALSE(dialog->PortBox()->isEnabled());
     EXPECT_EQ(dialog->LinkLabel()->text(), QStringLiteral("http://127.0.0.1:%1/").arg(port));
     EXPECT_FALSE(dialog->QrLabel()->pixmap().isNull());
-    EXPECT_EQ(form->Tools->ButtonShare->text(), QStringLiteral("Geteilt: 0 Zuschauer"));
+    EXPECT_EQ(form->Tools->ButtonShare->text(), QStringLiteral("Geteilt (0)"));
+    EXPECT_EQ(form->Tools->ButtonShare->toolTip(),
+              QStringLiteral("Dashboard im Browser geteilt, 0 Zuschauer"));
+    // A count of four digits (--web-viewers allows 1000) still fits the button.
+    QPushButton* button = form->Tools->ButtonShare;
+    EXPECT_LE(button->fontMetrics().horizontalAdvance(QStringLiteral("Geteilt (1000)")),
+              button->width() - 12);
 
     Viewer viewer;
     ASSERT_TRUE(viewer.Open(port, QStringLiteral("/ws")));
-    EXPECT_TRUE(WaitUntil([&] {
-        return form->Tools->ButtonShare->text() == QStringLiteral("Geteilt: 1 Zuschauer");
-    }));
+    EXPECT_TRUE(WaitUntil(
+        [&] { return form->Tools->ButtonShare->text() == QStringLiteral("Geteilt (1)"); }));
     EXPECT_TRUE(dialog->StatusLabel()->text().contains(QStringLiteral("1 Zuschauer")));
 
     // A renewed control key: the old one opens nothing any more.

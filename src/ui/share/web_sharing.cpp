@@ -16,8 +16,13 @@ WebSharing::WebSharing(TMainForm& form, AppContext& context)
     connect(&m_watch, &QTimer::timeout, this, &WebSharing::watch);
     if (QPushButton* button = form.Tools != nullptr ? form.Tools->ButtonShare : nullptr) {
         connect(button, &QPushButton::clicked, this, &WebSharing::ShowDialog);
-        connect(this, &WebSharing::Changed, button,
-                [this, button] { button->setText(ButtonText()); });
+        connect(this, &WebSharing::Changed, button, [this, button] {
+            button->setText(ButtonText());
+            button->setToolTip(Running() ? QStringLiteral("Dashboard im Browser geteilt, %1 "
+                                                          "Zuschauer")
+                                               .arg(m_viewers)
+                                         : QString());
+        });
     }
 }
 
@@ -73,7 +78,7 @@ void WebSharing::RenewControlKey() {
 QString WebSharing::ButtonText() const {
     if (!Running())
         return QStringLiteral("Im Browser teilen…");
-    return QStringLiteral("Geteilt: %1 Zuschauer").arg(m_viewers);
+    return QStringLiteral("Geteilt (%1)").arg(m_viewers);
 }
 
 void WebSharing::ShowDialog() {

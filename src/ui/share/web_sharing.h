@@ -37,7 +37,7 @@ public:
     void RenewViewerKey();
     void RenewControlKey();
 
-    // The button's text: "Im Browser teilen…" or "Geteilt: N Zuschauer".
+    // The button's text: "Im Browser teilen…" or "Geteilt (N)", N the viewers.
     QString ButtonText() const;
     void ShowDialog();
 
