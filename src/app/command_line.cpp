@@ -66,8 +66,33 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         QStringLiteral("language"),
         QCoreApplication::translate("gaugix::CommandLine", "Sprache der Oberfläche: de oder en."),
         QStringLiteral("de|en"));
+    const QCommandLineOption web(
+        QStringLiteral("web"),
+        QCoreApplication::translate("gaugix::CommandLine", "Teilt das Dashboard mit Browsern."),
+        QCoreApplication::translate("gaugix::CommandLine", "[adresse:]port"));
+    const QCommandLineOption webViewers(
+        QStringLiteral("web-viewers"),
+        QCoreApplication::translate("gaugix::CommandLine", "Höchstens so viele Browser zugleich."),
+        QCoreApplication::translate("gaugix::CommandLine", "anzahl"));
+    const QCommandLineOption webKeyRequired(
+        QStringLiteral("web-key-required"),
+        QCoreApplication::translate("gaugix::CommandLine",
+                                    "Verlangt den Zuschauerschlüssel auch auf 127.0.0.1."));
+    const QCommandLineOption webCertificate(
+        QStringLiteral("web-tls-cert"),
+        QCoreApplication::translate("gaugix::CommandLine", "Zertifikat (PEM) für HTTPS."),
+        QCoreApplication::translate("gaugix::CommandLine", "datei"));
+    const QCommandLineOption webPrivateKey(
+        QStringLiteral("web-tls-key"),
+        QCoreApplication::translate("gaugix::CommandLine", "Privater Schlüssel (PEM) für HTTPS."),
+        QCoreApplication::translate("gaugix::CommandLine", "datei"));
     parser.addOption(help);
     parser.addOption(headless);
+    parser.addOption(web);
+    parser.addOption(webCertificate);
+    parser.addOption(webPrivateKey);
+    parser.addOption(webViewers);
+    parser.addOption(webKeyRequired);
     parser.addOption(retry);
     parser.addOption(version);
     parser.addOption(exportPng);
@@ -126,11 +151,26 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                              "kommt.\n"
                              "                 Rückgabewerte: 0 beendet, 1 Projekt nicht "
                              "geöffnet,\n"
-                             "                 3 Schnittstelle nicht verbunden.\n"
+                             "                 3 Schnittstelle nicht verbunden, 4 Webserver "
+                             "nicht gestartet.\n"
                              "  --retry        Mit --headless: eine Schnittstelle, die nicht "
                              "verbindet,\n"
                              "                 wird immer wieder versucht, statt mit 3 zu "
                              "enden.\n"
+                             "  --web [adresse:]port\n"
+                             "                 Teilt das Dashboard mit Browsern unter "
+                             "http://adresse:port/\n"
+                             "                 (ohne Adresse 127.0.0.1, nur dieser Rechner).\n"
+                             "  --web-viewers <anzahl>\n"
+                             "                 Höchstens so viele Browser zugleich (sonst "
+                             "32).\n"
+                             "  --web-key-required\n"
+                             "                 Verlangt den Zuschauerschlüssel auch auf "
+                             "127.0.0.1\n"
+                             "                 (hinter einem Reverse-Proxy).\n"
+                             "  --web-tls-cert <datei> --web-tls-key <datei>\n"
+                             "                 HTTPS mit diesem Zertifikat und privaten "
+                             "Schlüssel (PEM).\n"
                              "  --language <de|en>\n"
                              "                 Sprache der Oberfläche (sonst die in \"Über "
                              "Gaugix\"\n"
@@ -165,6 +205,49 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         }
         result.action = CommandLine::Action::ExportPng;
         result.imageFile = parser.value(exportPng);
+    }
+    if (parser.isSet(web))
+        result.web = parser.value(web);
+    result.webKeyRequired = parser.isSet(webKeyRequired);
+    if (parser.isSet(webViewers)) {
+        bool ok = false;
+        result.webViewers = parser.value(webViewers).toInt(&ok);
+        const char* problem = nullptr;
+        if (!ok || result.webViewers < 1 || result.webViewers > 1000)
+            problem = "--web-viewers braucht eine Anzahl von 1 bis 1000.";
+        else if (!parser.isSet(web))
+            problem = "--web-viewers gilt nur mit --web.";
+        if (problem != nullptr) {
+            result.action = CommandLine::Action::Error;
+            result.message = QStringLiteral("%1: %2\n%3\n\"%1 --help\" zeigt alle Optionen.\n")
+                                 .arg(program, QString::fromUtf8(problem), usageLine(program));
+            return result;
+        }
+    }
+    result.webCertificate = parser.value(webCertificate);
+    result.webPrivateKey = parser.value(webPrivateKey);
+    if (parser.isSet(webCertificate) != parser.isSet(webPrivateKey) ||
+        (parser.isSet(webCertificate) && !parser.isSet(web))) {
+        result.action = CommandLine::Action::Error;
+        result.message = QStringLiteral("%1: --web-tls-cert und --web-tls-key gelten nur "
+                                        "zusammen und mit --web.\n%2\n"
+                                        "\"%1 --help\" zeigt alle Optionen.\n")
+                             .arg(program, usageLine(program));
+        return result;
+    }
+    if (result.webKeyRequired && !parser.isSet(web)) {
+        result.action = CommandLine::Action::Error;
+        result.message = QStringLiteral("%1: --web-key-required gilt nur mit --web.\n%2\n"
+                                        "\"%1 --help\" zeigt alle Optionen.\n")
+                             .arg(program, usageLine(program));
+        return result;
+    }
+    if (parser.isSet(web) && parser.isSet(exportPng)) {
+        result.action = CommandLine::Action::Error;
+        result.message = QStringLiteral("%1: --web und --export-png gehen nicht zusammen.\n%2\n"
+                                        "\"%1 --help\" zeigt alle Optionen.\n")
+                             .arg(program, usageLine(program));
+        return result;
     }
     if (parser.isSet(headless) || parser.isSet(retry)) {
         QString problem;

@@ -18,6 +18,15 @@ struct CommandLine {
     bool retry = false;
     // --language: "de" or "en"; empty when not given (the remembered choice holds).
     QString language;
+    // --web [ADDRESS:]PORT as given (checked by the web layer); empty when not asked.
+    QString web;
+    // --web-viewers N: at most N browsers at once (0: the default).
+    int webViewers = 0;
+    // --web-key-required: the viewer key is asked on loopback too.
+    bool webKeyRequired = false;
+    // --web-tls-cert and --web-tls-key: HTTPS with these PEM files.
+    QString webCertificate;
+    QString webPrivateKey;
     // The text to print for Help, Version and Error.
     QString message;
 };

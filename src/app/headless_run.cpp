@@ -102,6 +102,8 @@ int HeadlessRun::Exec(const QString& projectFile) {
         return kProjectFailed;
     }
     opened = true;
+    if (AfterOpen && !AfterOpen())
+        return kWebFailed;
     // The run page, as for a user: entering it binds the instruments to their channels.
     m_window.TabBar->SetActive(TSheetSelect::PageRun);
 

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ public:
     // Exit codes besides 0.
     static constexpr int kProjectFailed = 1;
     static constexpr int kPortFailed = 3;
+    static constexpr int kWebFailed = 4;
+
+    // Called once the project is open, before connecting; false ends the run with
+    // kWebFailed (--web: the server could not start).
+    std::function<bool()> AfterOpen;
 
     HeadlessRun(TMainForm& window, AppContext& context, bool retry);
 

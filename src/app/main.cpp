@@ -9,6 +9,8 @@
 #include "ui/pages/tab_bar.h"
 #include "ui/project/dashboard_image.h"
 #include "ui/project/file_handling.h"
+#include "ui/share/web_share_sources.h"
+#include "ui/share/web_sharing.h"
 #include "ui/startup.h"
 #include "ui/widgets/about_dialog.h"
 
@@ -59,6 +61,33 @@ int exportImage(gaugix::TMainForm& window, gaugix::AppContext& context,
     return 0;
 }
 
+// --web: the options it asks for; false (and the reason printed) when they are wrong.
+bool webOptions(const gaugix::CommandLine& commandLine, gaugix::WebOptions& options) {
+    const QString failure = gaugix::ParseWebAddress(commandLine.web, options);
+    if (!failure.isEmpty()) {
+        std::fprintf(stderr, "gaugix: --web: %s\n", failure.toLocal8Bit().constData());
+        return false;
+    }
+    if (commandLine.webViewers > 0)
+        options.MaxViewers = commandLine.webViewers;
+    options.ViewerKeyAlways = commandLine.webKeyRequired;
+    options.CertificateFile = commandLine.webCertificate;
+    options.PrivateKeyFile = commandLine.webPrivateKey;
+    return true;
+}
+
+// Starts sharing the window's dashboard; the link goes to stderr.
+bool startSharing(gaugix::WebSharing& sharing, const gaugix::WebOptions& options) {
+    const QString failure = sharing.Start(options);
+    if (!failure.isEmpty()) {
+        std::fprintf(stderr, "gaugix: %s\n", failure.toLocal8Bit().constData());
+        return false;
+    }
+    std::fprintf(stderr, "gaugix: Dashboard geteilt unter %s\n",
+                 gaugix::ViewerLink(*sharing.Share()).toLocal8Bit().constData());
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -79,6 +108,9 @@ int main(int argc, char* argv[]) {
             gaugix::InstallLanguage(terminal, language);
         return answer(gaugix::ParseCommandLine(rawArguments));
     }
+    gaugix::WebOptions web;
+    if (!commandLine.web.isEmpty() && !webOptions(commandLine, web))
+        return 2;
 
     // The picture is rendered, and a headless run records, without any display.
     if (exporting || headless)
@@ -101,8 +133,12 @@ int main(int argc, char* argv[]) {
     gaugix::TMainForm window(context);
     if (exporting)
         return exportImage(window, context, commandLine);
+    // The window's sharing, as if switched on in its dialog.
+    const auto shareWindow = [&] { return startSharing(*window.Sharing, web); };
     if (headless) {
         gaugix::HeadlessRun run(window, context, commandLine.retry);
+        if (!commandLine.web.isEmpty())
+            run.AfterOpen = shareWindow;
         return run.Exec(commandLine.projectFile);
     }
     gaugix::StartUp::Run(window, context);
@@ -113,6 +149,8 @@ int main(int argc, char* argv[]) {
     // gaugix FILE: open FILE as if it had been chosen in the open dialog.
     if (!commandLine.projectFile.isEmpty())
         window.FileHandling->OpenProjectFile(commandLine.projectFile);
+    if (!commandLine.web.isEmpty() && !shareWindow())
+        return 4;
 
     return app.exec();
 }

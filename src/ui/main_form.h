@@ -36,6 +36,7 @@ class KeyboardShortcuts;
 class ReconnectWatch;
 class RecentProjectsMenu;
 class UndoHistory;
+class WebSharing;
 class WindowTitle;
 
 class TMainForm : public QWidget {
@@ -85,6 +86,7 @@ public:
     KeyboardShortcuts* Shortcuts = nullptr;
     ReconnectWatch* Reconnect = nullptr;
     RecentProjectsMenu* RecentMenu = nullptr; // only in a window started for a user
+    WebSharing* Sharing = nullptr;            // its WebShare exists only while sharing
 
     // The tab bar keeps its distance to the right edge like the other top controls.
     void PlaceTabBar(TTabBar* tabBar);

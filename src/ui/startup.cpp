@@ -26,6 +26,7 @@
 #include "ui/project/recent_projects_menu.h"
 #include "ui/project/undo_history.h"
 #include "ui/project/window_title.h"
+#include "ui/share/web_sharing.h"
 #include "ui/widgets/icon_button.h"
 #include "ui/widgets/icons.h"
 #include "window_memory.h"
@@ -163,6 +164,7 @@ void StartUp::Run(TMainForm& form, AppContext& context, DialogHooks hooks) {
     form.Undo->WatchGestures();
     form.Title = new WindowTitle(form, context.FileLoad, form.Undo->Stack());
     form.Shortcuts = new KeyboardShortcuts(form);
+    form.Sharing = new WebSharing(form, context);
 
     TMainForm* target = &form;
     QTimer::singleShot(0, &form, [target] { SecondInit(*target); });

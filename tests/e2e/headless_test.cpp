@@ -13,7 +13,9 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUdpSocket>
@@ -91,7 +93,8 @@ protected:
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        // Program settings of its own: the user's remembered language is not the test's.
+        // Program settings of its own: the user's remembered language and web keys are
+        // not the test's.
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
                            dir.filePath(QStringLiteral("config")));
         process.setProcessEnvironment(environment);
@@ -423,6 +426,83 @@ TEST_F(HeadlessTest, APortThatCannotConnectEndsWithThreeUnlessRetrying) {
     ASSERT_TRUE(gaugix.waitForFinished(10000));
     EXPECT_EQ(gaugix.exitCode(), 0);
     EXPECT_TRUE(fileText().endsWith('\n'));
+}
+
+// One plain HTTP request on 127.0.0.1; the status code and the body, or 0.
+std::pair<int, QByteArray> http(quint16 port, const QByteArray& method, const QByteArray& path) {
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!socket.waitForConnected(3000))
+        return {0, {}};
+    socket.write(method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) +
+                 "\r\nContent-Length: 0\r\n\r\n");
+    QByteArray answer;
+    while (socket.waitForReadyRead(1000)) {
+        answer += socket.readAll();
+        const qsizetype end = answer.indexOf("\r\n\r\n");
+        const QRegularExpression length(QStringLiteral("Content-Length: (\\d+)"));
+        const QRegularExpressionMatch match = length.match(QString::fromLatin1(answer));
+        if (end >= 0 && match.hasMatch() && answer.size() - end - 4 >= match.captured(1).toInt())
+            return {answer.split(' ').value(1).toInt(), answer.mid(end + 4)};
+    }
+    return {0, {}};
+}
+
+// --web with --headless: the values a simulated device sends are in the API, a
+// click through the API needs the control key (kept in the program's settings)
+// and then reaches the device as the same click in the window would.
+TEST_F(HeadlessTest, SharesTheDashboardAndTakesClicksOnlyWithTheControlKey) {
+    const quint16 gaugixPort = freePort(false);
+    const quint16 devicePort = freePort(false);
+    const quint16 webPort = freePort(true);
+    const QString project =
+        writeProject(udpSection(gaugixPort, devicePort) +
+                     QStringLiteral("GXNUMERICDISP\r\nsource \"#5\"\r\nposition x=10 y=10\r\n"
+                                    "GXBUTTON\r\nsource \"#7\"\r\nposition x=10 y=200\r\n"));
+    QProcess gaugix;
+    start(gaugix, {QStringLiteral("--headless"), QStringLiteral("--web"),
+                   QStringLiteral("127.0.0.1:%1").arg(webPort), project});
+    ASSERT_TRUE(waitUntil([&] {
+        err += QString::fromLocal8Bit(gaugix.readAllStandardError());
+        return err.contains(QStringLiteral("gaugix: verbunden"));
+    })) << err.toStdString();
+    EXPECT_TRUE(
+        err.contains(QStringLiteral("Dashboard geteilt unter http://127.0.0.1:%1/").arg(webPort)))
+        << err.toStdString();
+    startDevice({"--udp", QStringLiteral("%1:127.0.0.1:%2").arg(devicePort).arg(gaugixPort),
+                 "--sine", "5:100:1", "--rate", "50"});
+    ASSERT_TRUE(waitUntil(
+        [&] { return http(webPort, "GET", "/api/channels").second.contains("\"channel\":5"); }));
+    const QByteArray metrics = http(webPort, "GET", "/metrics").second;
+    EXPECT_TRUE(metrics.contains("gaugix_channel_value{channel=\"5\"}")) << metrics.constData();
+    EXPECT_TRUE(metrics.contains("gaugix_connected 1"));
+
+    QSettings settings(dir.filePath(QStringLiteral("config/Gaugix/Gaugix.ini")),
+                       QSettings::IniFormat);
+    const QByteArray control = settings.value(QStringLiteral("web/controlKey")).toByteArray();
+    const QByteArray viewer = settings.value(QStringLiteral("web/viewerKey")).toByteArray();
+    ASSERT_EQ(control.size(), 32);
+    EXPECT_EQ(http(webPort, "POST", "/api/click?x=30&y=215").first, 403);
+    EXPECT_EQ(http(webPort, "POST", "/api/click?x=30&y=215&key=" + viewer).first, 403);
+    EXPECT_EQ(http(webPort, "POST", "/api/click?x=30&y=215&key=" + control).first, 202);
+    QByteArray heard;
+    ASSERT_TRUE(waitUntil([&] {
+        heard += device.readAllStandardOutput();
+        return heard.contains("#7F1;");
+    })) << heard.constData();
+    // The refused clicks sent nothing: the one command is the allowed click's.
+    EXPECT_EQ(heard.count("#7F"), 1);
+    ASSERT_TRUE(waitUntil([&] {
+        return http(webPort, "GET", "/metrics").second.contains("gaugix_commands_sent_total 1\n");
+    }));
+    const QRegularExpression received(QStringLiteral("gaugix_values_received_total (\\d+)\n"));
+    const QRegularExpressionMatch count =
+        received.match(QString::fromLatin1(http(webPort, "GET", "/metrics").second));
+    ASSERT_TRUE(count.hasMatch());
+    EXPECT_GT(count.captured(1).toInt(), 0);
+    ::kill(static_cast<pid_t>(gaugix.processId()), SIGTERM);
+    ASSERT_TRUE(gaugix.waitForFinished(10000));
+    EXPECT_EQ(gaugix.exitCode(), 0);
 }
 
 } // namespace

@@ -160,6 +160,13 @@ TEST_P(DecoderTest, SendHandsTextOnlyWhileConnected) {
     terminal.Connected = true;
     terminal.Send("#25STest;");
     EXPECT_EQ(outlet.sent, std::vector<std::string>{"#25STest;"});
+    EXPECT_EQ(terminal.CommandsSent.load(), 1u) << "the one handed to the ports";
+}
+
+TEST_P(DecoderTest, CountsTheValuesAndTextsStoredIntoChannels) {
+    for (const char* command : {"#5F1;", "#5Sabc;", "#999F2;", "#5Fx;", "#0F1;", "#5X1;", "5F1;"})
+        decode(command);
+    EXPECT_EQ(terminal.ValuesReceived, 3u);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, DecoderTest, ::testing::Values(',', '.'),

@@ -78,12 +78,14 @@ bool TTerminal::Decode(std::string_view command) {
             return false;
         kanal.Value = value;
         ++NumberCommands;
+        ++ValuesReceived;
         for (ElementInput* input : kanal.Listeners)
             Calculate(*input, Interpreter);
         return !kanal.Listeners.empty();
     }
 
     kanal.Text.assign(payload);
+    ++ValuesReceived;
     for (ElementInput* input : kanal.Listeners) {
         if (input->SourceValid && input->InputKind == kInputTextChannel && input->Sink)
             input->Sink->SetText(kanal.Text);
@@ -95,6 +97,7 @@ void TTerminal::Send(std::string_view text) {
     if (!Connected.load() || m_outlet == nullptr)
         return;
     m_outlet->SendAll(text);
+    CommandsSent.fetch_add(1, std::memory_order_relaxed);
 }
 
 void TTerminal::SetPorts(PortList* ports) {

@@ -10,6 +10,7 @@
 #include "protocol/decode_lock.h"
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,10 @@ public:
 
     ChannelArray ChannelTable;
     std::atomic<bool> Connected{false};
+    // Values and texts stored into a channel since start; read and written under
+    // DecodeLock. Commands handed to the ports by Send.
+    std::uint64_t ValuesReceived = 0;
+    std::atomic<std::uint64_t> CommandsSent{0};
     gaugix::DecodeLock DecodeLock;
     // Counts the number commands decoded, so a listener with several inputs can tell
     // which of its values came from the same command. Used only under DecodeLock.

@@ -205,6 +205,9 @@ void ToolPages::buildRunPage() {
     CheckBoxCompileState =
         addFramedCheck(p, QCoreApplication::translate("gaugix::ToolPages", "Kompilierstatus"),
                        {554, kRowTop, 140, 30}, nullptr);
+    ButtonShare =
+        addButton(p, QCoreApplication::translate("gaugix::ToolPages", "Im Browser teilen…"),
+                  {554, kRow2Top, 140, kRowHeight});
 }
 
 void ToolPages::buildEditPage() {

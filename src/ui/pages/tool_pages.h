@@ -47,6 +47,8 @@ public:
     QPushButton* BitBtnSendSimu = nullptr;
     QWidget* PanelSendSimu = nullptr;
     QCheckBox* CheckBoxCompileState = nullptr;
+    // Opens the dialog that shares the dashboard with browsers.
+    QPushButton* ButtonShare = nullptr;
 
     // Edit page. AddButtons[kind - 1] adds an instrument of that kind.
     QToolButton* ButtonDelete = nullptr;

@@ -1,0 +1,104 @@
+// The shared dashboard: draws the pictures the program sends over the WebSocket
+// ('W' the whole canvas, 'T' a piece) in the order they came, shows the project's
+// name and whether the devices are connected, and connects again by itself.
+"use strict";
+
+(function () {
+  const canvas = document.getElementById("canvas");
+  const context = canvas.getContext("2d");
+  const lost = document.getElementById("lost");
+  const project = document.getElementById("project");
+  const devices = document.getElementById("devices");
+  const mode = document.getElementById("mode");
+  const key = new URLSearchParams(location.search).get("key") || "";
+  let socket = null;
+  let control = false;
+  let texts = [];
+  let drawing = Promise.resolve();
+  let retryMs = 500;
+  // For tests: how many pictures were drawn.
+  window.gaugixFrames = 0;
+
+  function draw(buffer) {
+    const view = new DataView(buffer);
+    const kind = String.fromCharCode(view.getUint8(0));
+    const a = view.getInt32(1);
+    const b = view.getInt32(5);
+    const png = new Blob([buffer.slice(9)], { type: "image/png" });
+    drawing = drawing.then(() => createImageBitmap(png)).then((bitmap) => {
+      if (kind === "W") {
+        if (canvas.width !== a || canvas.height !== b) {
+          canvas.width = a;
+          canvas.height = b;
+        }
+        context.clearRect(0, 0, a, b);
+        context.drawImage(bitmap, 0, 0);
+      } else {
+        context.clearRect(a, b, bitmap.width, bitmap.height);
+        context.drawImage(bitmap, a, b);
+      }
+      bitmap.close();
+      window.gaugixFrames++;
+    }).catch(() => {});
+  }
+
+  function state(message) {
+    const data = JSON.parse(message);
+    if ("control" in data) {
+      control = data.control;
+      mode.textContent = control ? "Bedienen erlaubt" : "Nur Ansicht";
+      canvas.classList.toggle("control", control);
+    }
+    if ("project" in data) {
+      project.textContent = data.project;
+      document.title = data.project + " – Gaugix";
+    }
+    if ("connected" in data) {
+      devices.textContent = data.connected ? "Geräte verbunden" : "Geräte nicht verbunden";
+      devices.className = data.connected ? "on" : "off";
+    }
+    if ("texts" in data)
+      texts = data.texts;
+  }
+
+  function connect() {
+    const scheme = location.protocol === "https:" ? "wss:" : "ws:";
+    const query = key ? "?key=" + encodeURIComponent(key) : "";
+    socket = new WebSocket(scheme + "//" + location.host + "/ws" + query);
+    socket.binaryType = "arraybuffer";
+    socket.onopen = () => {
+      lost.hidden = true;
+      retryMs = 500;
+    };
+    socket.onmessage = (event) => {
+      if (typeof event.data === "string")
+        state(event.data);
+      else
+        draw(event.data);
+    };
+    socket.onclose = () => {
+      lost.hidden = false;
+      setTimeout(connect, retryMs);
+      retryMs = Math.min(retryMs * 2, 5000);
+    };
+  }
+
+  canvas.addEventListener("click", (event) => {
+    if (!control || socket === null || socket.readyState !== WebSocket.OPEN)
+      return;
+    const box = canvas.getBoundingClientRect();
+    const x = Math.floor((event.clientX - box.left) * canvas.width / box.width);
+    const y = Math.floor((event.clientY - box.top) * canvas.height / box.height);
+    const message = { click: [x, y] };
+    const area = texts.find((r) => x >= r[0] && y >= r[1] && x < r[0] + r[2] && y < r[1] + r[3]);
+    if (area !== undefined) {
+      const text = prompt("Text senden:", "");
+      if (text === null)
+        return;
+      message.text = text;
+    }
+    socket.send(JSON.stringify(message));
+  });
+
+  connect();
+})();

@@ -1,0 +1,184 @@
+// The page in a real browser (Debian's headless Chromium): it shows the canvas
+// pixel for pixel as the window draws it, with the project's name and the devices'
+// state, says when it lost the program and comes back by itself, and a click on a
+// push button in the browser reaches the device only with the control key.
+#include "web_client.h"
+#include "web_driver.h"
+
+#include "instruments/displays/numeric_display.h"
+#include "instruments/inputs/push_button.h"
+#include "instruments/instrument_kinds.h"
+#include "main_window_fixture.h"
+#include "ui/pages/run_sheet.h"
+#include "ui/pages/tool_pages.h"
+#include "ui/project/dashboard_image.h"
+#include "web/web_share.h"
+
+#include <QJsonObject>
+#include <QPushButton>
+
+#include <memory>
+
+namespace gaugix::testing {
+namespace {
+
+class BrowserTest : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        ASSERT_TRUE(peer.bind(QHostAddress::LocalHost, 0));
+        UseUdpPortTo(peer.localPort());
+        WebShareSources sources;
+        sources.Canvas = form->RunSheet->Canvas();
+        sources.Elements = &context->Elements;
+        sources.Terminal = &context->Terminal;
+        sources.Ports = &context->Ports;
+        sources.ProjectName = [] { return QStringLiteral("labor.gaux"); };
+        share = std::make_unique<WebShare>(sources);
+        options.Keys = {NewWebKey(), kTestControlKey};
+        ASSERT_EQ(share->Start(options), QString());
+        ASSERT_TRUE(browser.Start()) << browser.Error.toStdString();
+    }
+
+    void TearDown() override {
+        share.reset();
+        MainWindowFixture::TearDown();
+    }
+
+    void connect() {
+        SelectPage(1);
+        SelectPage(0);
+        QTest::mouseClick(form->Tools->ButtonConnect, Qt::LeftButton);
+        ASSERT_TRUE(Terminal().Connected.load());
+    }
+
+    QString page(const QByteArray& key = {}) const {
+        return QStringLiteral("http://127.0.0.1:%1/").arg(share->Port()) +
+               (key.isEmpty() ? QString() : QStringLiteral("?key=") + QString::fromLatin1(key));
+    }
+
+    QString text(const char* id) {
+        return browser
+            .Run(QStringLiteral("return document.getElementById('%1').textContent;")
+                     .arg(QLatin1String(id)))
+            .toString();
+    }
+
+    // The browser canvas's own pixels (not its scaled picture on the screen).
+    QImage browserCanvas() {
+        const QString url =
+            browser.Run(QStringLiteral("return document.getElementById('canvas').toDataURL();"))
+                .toString();
+        QImage image;
+        image.loadFromData(QByteArray::fromBase64(url.section(',', 1).toLatin1()), "PNG");
+        return image.convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Where a canvas point lies in the browser's viewport, once the page drew the
+    // canvas (before, it has no size).
+    QPoint viewportPoint(QPoint canvasPoint) {
+        EXPECT_TRUE(WaitUntil(
+            [&] { return browser.Run(QStringLiteral("return window.gaugixFrames;")).toInt() > 0; },
+            8000));
+        const QJsonObject box =
+            browser
+                .Run(QStringLiteral("const c = document.getElementById('canvas');"
+                                    "const r = c.getBoundingClientRect();"
+                                    "return {x: r.left, y: r.top, scale: r.width / c.width};"))
+                .toObject();
+        const double scale = box.value(QStringLiteral("scale")).toDouble();
+        return {static_cast<int>(box.value(QStringLiteral("x")).toDouble() +
+                                 (canvasPoint.x() + 0.5) * scale),
+                static_cast<int>(box.value(QStringLiteral("y")).toDouble() +
+                                 (canvasPoint.y() + 0.5) * scale)};
+    }
+
+    QByteArray next() {
+        if (!WaitUntil([&] { return peer.hasPendingDatagrams(); }, 3000))
+            return "(nothing)";
+        QByteArray datagram(static_cast<int>(peer.pendingDatagramSize()), '\0');
+        peer.readDatagram(datagram.data(), datagram.size());
+        return datagram;
+    }
+
+    QUdpSocket peer;
+    WebOptions options;
+    std::unique_ptr<WebShare> share;
+    WebDriver browser;
+};
+
+TEST_F(BrowserTest, ShowsTheValueAsTheWindowDrawsItAndComesBackAfterALoss) {
+    auto* display =
+        static_cast<TGXNumericDisp*>(CreateInstrument(kNumericDisplay, context->Element));
+    display->SetSource("#1");
+    display->move(300, 200);
+    connect();
+    peer.writeDatagram("#1F42;", QHostAddress::LocalHost,
+                       static_cast<quint16>(std::stoi(
+                           static_cast<TUDPPort*>(context->Ports.Ports().front())->LocalPort())));
+    ASSERT_TRUE(WaitUntil([&] { return display->Value() == 42.0; }));
+
+    browser.Open(page());
+    ASSERT_TRUE(
+        WaitUntil([&] { return text("devices") == QStringLiteral("Geräte verbunden"); }, 8000));
+    EXPECT_EQ(text("project"), QStringLiteral("labor.gaux"));
+    EXPECT_EQ(text("mode"), QStringLiteral("Nur Ansicht"));
+    // The display in the browser, pixel for pixel as the window draws it.
+    QImage window;
+    QImage shown;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            window = RenderDashboard(*form).convertToFormat(QImage::Format_RGB32);
+            shown = browserCanvas();
+            return shown.size() == window.size() &&
+                   shown.copy(display->geometry()) == window.copy(display->geometry());
+        },
+        8000))
+        << "browser " << shown.width() << "x" << shown.height() << ", window " << window.width()
+        << "x" << window.height();
+    EXPECT_EQ(shown, window);
+
+    // The program goes: the page says so; it comes back: the page connects again.
+    const quint16 port = share->Port();
+    share->Stop();
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return browser.Run(QStringLiteral("return document.getElementById('lost').hidden;"))
+                       .toBool() == false;
+        },
+        5000));
+    options.Port = port;
+    ASSERT_EQ(share->Start(options), QString());
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            return browser.Run(QStringLiteral("return document.getElementById('lost').hidden;"))
+                .toBool();
+        },
+        8000));
+}
+
+TEST_F(BrowserTest, AClickOnAPushButtonReachesTheDeviceOnlyWithTheControlKey) {
+    auto* button = static_cast<TGXButton*>(CreateInstrument(kPushButton, context->Element));
+    button->SetSource("#5");
+    button->move(200, 150);
+    connect();
+    const QPoint centre = button->geometry().center();
+
+    browser.Open(page());
+    ASSERT_TRUE(WaitUntil([&] { return text("mode") == QStringLiteral("Nur Ansicht"); }, 8000));
+    QPoint at = viewportPoint(centre);
+    browser.ClickAt(at.x(), at.y());
+    WaitUntil([] { return false; }, 500);
+    Terminal().Send("#999SMarke;");
+    EXPECT_EQ(next(), "#999SMarke;");
+
+    browser.Open(page(kTestControlKey));
+    ASSERT_TRUE(
+        WaitUntil([&] { return text("mode") == QStringLiteral("Bedienen erlaubt"); }, 8000));
+    at = viewportPoint(centre);
+    browser.ClickAt(at.x(), at.y());
+    EXPECT_EQ(next(), "#5F1;");
+}
+
+} // namespace
+} // namespace gaugix::testing
