@@ -10,6 +10,7 @@
 #include "ui/help/guide_browser.h"
 #include "ui/help/guide_language.h"
 #include "ui/help/guide_window.h"
+#include "ui/language.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -23,17 +24,6 @@
 
 namespace gaugix::testing {
 namespace {
-
-// What the program's English translation answers to the language question.
-class EnglishLanguage : public QTranslator {
-public:
-    QString translate(const char* context, const char* source, const char*, int) const override {
-        if (QByteArray(context) == "gaugix::Language" && QByteArray(source) == "de")
-            return QStringLiteral("en");
-        return {};
-    }
-    bool isEmpty() const override { return false; }
-};
 
 class GuideTest : public MainWindowFixture {
 protected:
@@ -158,12 +148,13 @@ TEST_F(GuideTest, F1WorksWhileTypingAnExpression) {
 }
 
 TEST_F(GuideTest, TheEnglishProgramOpensTheEnglishGuide) {
-    EnglishLanguage english;
-    QCoreApplication::installTranslator(&english);
+    QTranslator* english = InstallLanguage(*qApp, Language::English);
+    ASSERT_NE(english, nullptr);
     EXPECT_EQ(GuideLanguage(), QStringLiteral("en"));
     SelectPage(2);
     const std::string url = shown(pressF1());
-    QCoreApplication::removeTranslator(&english);
+    delete english;
+    InstallLanguage(*qApp, Language::German);
     EXPECT_EQ(url, "qrc:/guide/en/commands.md#channel-0-the-console");
     EXPECT_EQ(GuideLanguage(), QStringLiteral("de"));
 }

@@ -5,9 +5,8 @@
 
 namespace gaugix {
 
-// "en" while the English translation is installed, "de" otherwise. The program's
-// translation answers the message "de" of the context "gaugix::Language" with its
-// own language's code; a language the guide has no folder for falls back to "de".
+// The code of the language the interface runs in ("de", "en"); a language the
+// guide has no folder for falls back to "de".
 QString GuideLanguage();
 
 } // namespace gaugix
