@@ -2,22 +2,27 @@
 
 #include "gx_element.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cstdint>
 
 namespace gaugix {
 
 const std::array<AlignmentEntry, 10> kAlignmentEntries = {{
-    {Alignment::Left, "Links"},
-    {Alignment::Right, "Rechts"},
-    {Alignment::Top, "Oben"},
-    {Alignment::Bottom, "Unten"},
-    {Alignment::CentreHorizontally, "Horizontal zentriert"},
-    {Alignment::CentreVertically, "Vertikal zentriert"},
-    {Alignment::SameWidth, "Gleiche Breite"},
-    {Alignment::SameHeight, "Gleiche Höhe"},
-    {Alignment::DistributeHorizontally, "Horizontal verteilen"},
-    {Alignment::DistributeVertically, "Vertikal verteilen"},
+    {Alignment::Left, QT_TRANSLATE_NOOP("gaugix::TEditPanel", "Links")},
+    {Alignment::Right, QT_TRANSLATE_NOOP("gaugix::TEditPanel", "Rechts")},
+    {Alignment::Top, QT_TRANSLATE_NOOP("gaugix::TEditPanel", "Oben")},
+    {Alignment::Bottom, QT_TRANSLATE_NOOP("gaugix::TEditPanel", "Unten")},
+    {Alignment::CentreHorizontally,
+     QT_TRANSLATE_NOOP("gaugix::TEditPanel", "Horizontal zentriert")},
+    {Alignment::CentreVertically, QT_TRANSLATE_NOOP("gaugix::TEditPanel", "Vertikal zentriert")},
+    {Alignment::SameWidth, QT_TRANSLATE_NOOP("gaugix::TEditPanel", "Gleiche Breite")},
+    {Alignment::SameHeight, QT_TRANSLATE_NOOP("gaugix::TEditPanel", "Gleiche Höhe")},
+    {Alignment::DistributeHorizontally,
+     QT_TRANSLATE_NOOP("gaugix::TEditPanel", "Horizontal verteilen")},
+    {Alignment::DistributeVertically,
+     QT_TRANSLATE_NOOP("gaugix::TEditPanel", "Vertikal verteilen")},
 }};
 
 namespace {

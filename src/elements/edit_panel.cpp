@@ -35,32 +35,31 @@ TEditPanel::~TEditPanel() = default;
 
 void TEditPanel::buildMenus() {
     m_elementMenu = new QMenu(this);
-    connect(m_elementMenu->addAction(QStringLiteral("Nach Vorne")), &QAction::triggered, this,
+    connect(m_elementMenu->addAction(tr("Nach Vorne")), &QAction::triggered, this,
             &TEditPanel::BringElementToFront);
-    connect(m_elementMenu->addAction(QStringLiteral("Nach Hinten")), &QAction::triggered, this,
+    connect(m_elementMenu->addAction(tr("Nach Hinten")), &QAction::triggered, this,
             &TEditPanel::SendElementToBack);
     m_elementMenu->addSeparator();
-    connect(m_elementMenu->addAction(QStringLiteral("Kopieren")), &QAction::triggered, this,
-            [this] {
-                TGXElement* element = m_popupOverlay ? m_popupOverlay->Element() : nullptr;
-                if (m_clipboard != nullptr && isAlive(element))
-                    m_clipboard->CopyElement(*element);
-            });
-    connect(m_elementMenu->addAction(QStringLiteral("Einfügen")), &QAction::triggered, this,
+    connect(m_elementMenu->addAction(tr("Kopieren")), &QAction::triggered, this, [this] {
+        TGXElement* element = m_popupOverlay ? m_popupOverlay->Element() : nullptr;
+        if (m_clipboard != nullptr && isAlive(element))
+            m_clipboard->CopyElement(*element);
+    });
+    connect(m_elementMenu->addAction(tr("Einfügen")), &QAction::triggered, this,
             &TEditPanel::PasteElement);
 
     buildAlignMenu();
 
     m_backgroundMenu = new QMenu(this);
-    connect(m_backgroundMenu->addAction(QStringLiteral("Einfügen")), &QAction::triggered, this,
+    connect(m_backgroundMenu->addAction(tr("Einfügen")), &QAction::triggered, this,
             &TEditPanel::PasteElement);
 }
 
 void TEditPanel::buildAlignMenu() {
     m_alignSeparator = m_elementMenu->addSeparator();
-    m_alignMenu = m_elementMenu->addMenu(QStringLiteral("Ausrichten"));
+    m_alignMenu = m_elementMenu->addMenu(tr("Ausrichten"));
     for (const AlignmentEntry& entry : kAlignmentEntries) {
-        QAction* action = m_alignMenu->addAction(QString::fromUtf8(entry.Caption));
+        QAction* action = m_alignMenu->addAction(tr(entry.Caption));
         action->setData(static_cast<int>(entry.How));
         const Alignment how = entry.How;
         connect(action, &QAction::triggered, this, [this, how] { AlignMarked(how); });

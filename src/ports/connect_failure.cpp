@@ -2,6 +2,8 @@
 
 #include "udp/udp_thread.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 
 #include <unistd.h>
@@ -10,8 +12,13 @@ namespace gaugix {
 
 namespace {
 
+QString translated(const char* german) {
+    return QCoreApplication::translate(kPortReasonContext, german);
+}
+
+// reason: a German text marked for translation.
 std::string named(const std::string& name, const char* reason) {
-    return name + ": " + reason;
+    return name + ": " + PortReason(reason);
 }
 
 std::string udpName(const std::string& ip, const std::string& port) {
@@ -23,6 +30,10 @@ std::string tcpName(const std::string& host, const std::string& port) {
 }
 
 } // namespace
+
+std::string PortReason(const char* german) {
+    return translated(german).toStdString();
+}
 
 QString SerialDevicePath(const QString& portName) {
     return portName.startsWith(QLatin1Char('/')) ? portName : QStringLiteral("/dev/") + portName;
@@ -51,33 +62,41 @@ std::string SerialFailureText(const std::string& portName, SerialOpenFailure fai
                               const QString& detail) {
     switch (failure) {
     case SerialOpenFailure::Busy:
-        return named(portName, "Schnittstelle belegt");
+        return named(portName, QT_TRANSLATE_NOOP("gaugix::PortReasons", "Schnittstelle belegt"));
     case SerialOpenFailure::PermissionDenied:
 #ifdef Q_OS_LINUX
         return named(portName,
-                     "Zugriff verweigert (den Benutzer in die Gruppe dialout aufnehmen und "
-                     "neu anmelden)");
+                     QT_TRANSLATE_NOOP("gaugix::PortReasons",
+                                       "Zugriff verweigert (den Benutzer in die Gruppe dialout "
+                                       "aufnehmen und neu anmelden)"));
 #else
-        return named(portName, "Zugriff verweigert");
+        return named(portName, QT_TRANSLATE_NOOP("gaugix::PortReasons", "Zugriff verweigert"));
 #endif
     case SerialOpenFailure::NotFound:
-        return named(portName, "Gerät nicht gefunden");
+        return named(portName, QT_TRANSLATE_NOOP("gaugix::PortReasons", "Gerät nicht gefunden"));
     case SerialOpenFailure::Settings:
-        return named(portName, "Einstellungen werden nicht unterstützt");
+        return named(portName, QT_TRANSLATE_NOOP("gaugix::PortReasons",
+                                                 "Einstellungen werden nicht unterstützt"));
     case SerialOpenFailure::Other:
         break;
     }
     if (detail.isEmpty())
-        return named(portName, "Öffnen fehlgeschlagen");
-    return portName + ": Öffnen fehlgeschlagen (" + detail.toStdString() + ")";
+        return named(portName, QT_TRANSLATE_NOOP("gaugix::PortReasons", "Öffnen fehlgeschlagen"));
+    return portName + ": " +
+           translated(QT_TRANSLATE_NOOP("gaugix::PortReasons", "Öffnen fehlgeschlagen (%1)"))
+               .arg(detail)
+               .toStdString();
 }
 
 std::string SerialLostText(const std::string& portName) {
-    return named(portName, "Verbindung zum Gerät verloren");
+    return named(portName,
+                 QT_TRANSLATE_NOOP("gaugix::PortReasons", "Verbindung zum Gerät verloren"));
 }
 
 std::string SerialOtherDeviceText(const std::string& portName) {
-    return named(portName, "anderes Gerät unter diesem Namen, warte auf das verlorene");
+    return named(portName,
+                 QT_TRANSLATE_NOOP("gaugix::PortReasons",
+                                   "anderes Gerät unter diesem Namen, warte auf das verlorene"));
 }
 
 std::string UdpFailureText(const UdpSettings& settings, bool local,
@@ -86,28 +105,37 @@ std::string UdpFailureText(const UdpSettings& settings, bool local,
                                    : udpName(settings.ClientIp, settings.ClientPort);
     switch (error) {
     case QAbstractSocket::AddressInUseError:
-        return named(name, "Port belegt");
+        return named(name, QT_TRANSLATE_NOOP("gaugix::PortReasons", "Port belegt"));
     case QAbstractSocket::SocketAddressNotAvailableError:
-        return named(name, "Adresse gehört nicht zu diesem Rechner");
+        return named(name, QT_TRANSLATE_NOOP("gaugix::PortReasons",
+                                             "Adresse gehört nicht zu diesem Rechner"));
     case QAbstractSocket::SocketAccessError:
-        return named(name, "Zugriff verweigert");
+        return named(name, QT_TRANSLATE_NOOP("gaugix::PortReasons", "Zugriff verweigert"));
     case QAbstractSocket::NetworkError:
-        return named(name, "Netzwerk nicht erreichbar");
+        return named(name, QT_TRANSLATE_NOOP("gaugix::PortReasons", "Netzwerk nicht erreichbar"));
     default:
         break;
     }
     if (detail.isEmpty())
-        return named(name, local ? "Binden fehlgeschlagen" : "Verbinden fehlgeschlagen");
-    return name + (local ? ": Binden fehlgeschlagen (" : ": Verbinden fehlgeschlagen (") +
-           detail.toStdString() + ")";
+        return named(name,
+                     local ? QT_TRANSLATE_NOOP("gaugix::PortReasons", "Binden fehlgeschlagen")
+                           : QT_TRANSLATE_NOOP("gaugix::PortReasons", "Verbinden fehlgeschlagen"));
+    return name + ": " +
+           translated(
+               local ? QT_TRANSLATE_NOOP("gaugix::PortReasons", "Binden fehlgeschlagen (%1)")
+                     : QT_TRANSLATE_NOOP("gaugix::PortReasons", "Verbinden fehlgeschlagen (%1)"))
+               .arg(detail)
+               .toStdString();
 }
 
 std::string UdpInvalidAddressText(const std::string& ip, const std::string& port) {
-    return named(udpName(ip, port), "keine gültige IP-Adresse");
+    return named(udpName(ip, port),
+                 QT_TRANSLATE_NOOP("gaugix::PortReasons", "keine gültige IP-Adresse"));
 }
 
 std::string UdpInvalidPortText(const std::string& ip, const std::string& port) {
-    return named(udpName(ip, port), "keine gültige Portnummer");
+    return named(udpName(ip, port),
+                 QT_TRANSLATE_NOOP("gaugix::PortReasons", "keine gültige Portnummer"));
 }
 
 std::string TcpFailureText(const std::string& host, const std::string& port,
@@ -115,37 +143,46 @@ std::string TcpFailureText(const std::string& host, const std::string& port,
     const std::string name = tcpName(host, port);
     switch (error) {
     case QAbstractSocket::ConnectionRefusedError:
-        return named(name, "Verbindung abgelehnt (kein Server an diesem Port)");
+        return named(name, QT_TRANSLATE_NOOP("gaugix::PortReasons",
+                                             "Verbindung abgelehnt (kein Server an diesem Port)"));
     case QAbstractSocket::RemoteHostClosedError:
         // A reset reaches us as the same error as an orderly close.
-        return named(name, "Verbindung vom Gerät beendet");
+        return named(name,
+                     QT_TRANSLATE_NOOP("gaugix::PortReasons", "Verbindung vom Gerät beendet"));
     case QAbstractSocket::HostNotFoundError:
-        return named(name, "Rechner nicht gefunden");
+        return named(name, QT_TRANSLATE_NOOP("gaugix::PortReasons", "Rechner nicht gefunden"));
     case QAbstractSocket::NetworkError:
-        return named(name, "Netzwerk nicht erreichbar");
+        return named(name, QT_TRANSLATE_NOOP("gaugix::PortReasons", "Netzwerk nicht erreichbar"));
     case QAbstractSocket::SocketAccessError:
-        return named(name, "Zugriff verweigert");
+        return named(name, QT_TRANSLATE_NOOP("gaugix::PortReasons", "Zugriff verweigert"));
     default:
         break;
     }
     if (detail.isEmpty())
-        return named(name, "Verbindung fehlgeschlagen");
-    return name + ": Verbindung fehlgeschlagen (" + detail.toStdString() + ")";
+        return named(name, QT_TRANSLATE_NOOP("gaugix::PortReasons", "Verbindung fehlgeschlagen"));
+    return name + ": " +
+           translated(QT_TRANSLATE_NOOP("gaugix::PortReasons", "Verbindung fehlgeschlagen (%1)"))
+               .arg(detail)
+               .toStdString();
 }
 
 std::string TcpTimeoutText(const std::string& host, const std::string& port, int timeoutMs) {
     // Whole seconds where they are whole ("5 s"), milliseconds otherwise.
     const std::string time = timeoutMs % 1000 == 0 ? std::to_string(timeoutMs / 1000) + " s"
                                                    : std::to_string(timeoutMs) + " ms";
-    return tcpName(host, port) + ": keine Antwort nach " + time;
+    return tcpName(host, port) + ": " +
+           translated(QT_TRANSLATE_NOOP("gaugix::PortReasons", "keine Antwort nach %1"))
+               .arg(QString::fromStdString(time))
+               .toStdString();
 }
 
 std::string TcpInvalidHostText(const std::string& host, const std::string& port) {
-    return named(tcpName(host, port), "kein Rechnername");
+    return named(tcpName(host, port), QT_TRANSLATE_NOOP("gaugix::PortReasons", "kein Rechnername"));
 }
 
 std::string TcpInvalidPortText(const std::string& host, const std::string& port) {
-    return named(tcpName(host, port), "keine gültige Portnummer");
+    return named(tcpName(host, port),
+                 QT_TRANSLATE_NOOP("gaugix::PortReasons", "keine gültige Portnummer"));
 }
 
 } // namespace gaugix

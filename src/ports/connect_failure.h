@@ -12,6 +12,11 @@ namespace gaugix {
 
 struct UdpSettings;
 
+// The reasons are German texts marked with QT_TRANSLATE_NOOP in this context where
+// they are written; PortReason gives one in the language the user chose.
+inline constexpr const char* kPortReasonContext = "gaugix::PortReasons";
+std::string PortReason(const char* german);
+
 enum class SerialOpenFailure {
     Busy,             // another program (or another port of ours) has the line
     PermissionDenied, // the user may not open the device

@@ -12,11 +12,15 @@ using E = TGXElement;
 
 void PositionAndSize() {
     auto* position =
-        new TEEEIntPaar("Position", "X =", "Y =", Get<E>(&E::GetLeft), Put<E>(&E::SetLeftChecked),
-                        Get<E>(&E::GetTop), Put<E>(&E::SetTopChecked));
-    auto* size = new TEEEIntPaar("Abmaße", "Breite", "Höhe", Get<E>(&E::GetWidth),
-                                 Put<E>(&E::SetWidthChecked), Get<E>(&E::GetHeight),
-                                 Put<E>(&E::SetHeightChecked));
+        new TEEEIntPaar(QT_TRANSLATE_NOOP("gaugix::Properties", "Position"),
+                        QT_TRANSLATE_NOOP("gaugix::Properties", "X ="),
+                        QT_TRANSLATE_NOOP("gaugix::Properties", "Y ="), Get<E>(&E::GetLeft),
+                        Put<E>(&E::SetLeftChecked), Get<E>(&E::GetTop), Put<E>(&E::SetTopChecked));
+    auto* size = new TEEEIntPaar(QT_TRANSLATE_NOOP("gaugix::Properties", "Abmaße"),
+                                 QT_TRANSLATE_NOOP("gaugix::Properties", "Breite"),
+                                 QT_TRANSLATE_NOOP("gaugix::Properties", "Höhe"),
+                                 Get<E>(&E::GetWidth), Put<E>(&E::SetWidthChecked),
+                                 Get<E>(&E::GetHeight), Put<E>(&E::SetHeightChecked));
     // Arrow keys, undo and a kind's own layout move and resize the instrument
     // while the panel shows it.
     position->ShowsGeometry = true;
@@ -26,13 +30,16 @@ void PositionAndSize() {
 }
 
 void BackgroundAndFrame() {
-    new TEEEFarbe("Hintergrundfarbe", Get<E>(&E::GetBckGndColor), Put<E>(&E::SetBckGndColor));
+    new TEEEFarbe(QT_TRANSLATE_NOOP("gaugix::Properties", "Hintergrundfarbe"),
+                  Get<E>(&E::GetBckGndColor), Put<E>(&E::SetBckGndColor));
     Frame();
 }
 
 void Frame() {
-    new TEEEFarbe("Rahmenfarbe", Get<E>(&E::GetFrameColor), Put<E>(&E::SetFrameColor));
-    new TEEEIntFeld("Rahmenbreite", Get<E>(&E::GetFrameWidth), Put<E>(&E::SetFrameWidth));
+    new TEEEFarbe(QT_TRANSLATE_NOOP("gaugix::Properties", "Rahmenfarbe"), Get<E>(&E::GetFrameColor),
+                  Put<E>(&E::SetFrameColor));
+    new TEEEIntFeld(QT_TRANSLATE_NOOP("gaugix::Properties", "Rahmenbreite"),
+                    Get<E>(&E::GetFrameWidth), Put<E>(&E::SetFrameWidth));
 }
 
 } // namespace gaugix::CommonEntries

@@ -1,5 +1,7 @@
 #include "compile_message.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace gaugix {
@@ -14,39 +16,46 @@ QString fromUtf8(std::string_view text) {
 QString describe(CompileFault fault) {
     switch (fault) {
     case CompileFault::UnknownCharacter:
-        return QStringLiteral("Unbekanntes Zeichen „%1“");
+        return QCoreApplication::translate("gaugix::CompileMessage", "Unbekanntes Zeichen „%1“");
     case CompileFault::NumberTooLarge:
-        return QStringLiteral("Zahl zu groß");
+        return QCoreApplication::translate("gaugix::CompileMessage", "Zahl zu groß");
     case CompileFault::SecondPoint:
-        return QStringLiteral("Zweiter Dezimalpunkt");
+        return QCoreApplication::translate("gaugix::CompileMessage", "Zweiter Dezimalpunkt");
     case CompileFault::ChannelNumberMissing:
-        return QStringLiteral("Kanalnummer fehlt");
+        return QCoreApplication::translate("gaugix::CompileMessage", "Kanalnummer fehlt");
     case CompileFault::ChannelTooLarge:
-        return QStringLiteral("Kanal über 999");
+        return QCoreApplication::translate("gaugix::CompileMessage", "Kanal über 999");
     case CompileFault::TextNotClosed:
-        return QStringLiteral("Text ohne schließendes Hochkomma");
+        return QCoreApplication::translate("gaugix::CompileMessage",
+                                           "Text ohne schließendes Hochkomma");
     case CompileFault::Incomplete:
-        return QStringLiteral("Wert fehlt");
+        return QCoreApplication::translate("gaugix::CompileMessage", "Wert fehlt");
     case CompileFault::BracketMissing:
-        return QStringLiteral("Klammer fehlt");
+        return QCoreApplication::translate("gaugix::CompileMessage", "Klammer fehlt");
     case CompileFault::OperandExpected:
-        return QStringLiteral("Zahl, Kanal oder Klammer erwartet statt „%1“");
+        return QCoreApplication::translate("gaugix::CompileMessage",
+                                           "Zahl, Kanal oder Klammer erwartet statt „%1“");
     case CompileFault::OperatorExpected:
-        return QStringLiteral("Rechenzeichen erwartet vor „%1“");
+        return QCoreApplication::translate("gaugix::CompileMessage",
+                                           "Rechenzeichen erwartet vor „%1“");
     case CompileFault::NotInfix:
-        return QStringLiteral("Rechenzeichen erwartet statt „%1“");
+        return QCoreApplication::translate("gaugix::CompileMessage",
+                                           "Rechenzeichen erwartet statt „%1“");
     case CompileFault::CloseBracketExpected:
-        return QStringLiteral("„)“ erwartet statt „%1“");
+        return QCoreApplication::translate("gaugix::CompileMessage", "„)“ erwartet statt „%1“");
     case CompileFault::OpenBracketExpected:
-        return QStringLiteral("„(“ fehlt");
+        return QCoreApplication::translate("gaugix::CompileMessage", "„(“ fehlt");
     case CompileFault::SeparatorExpected:
-        return QStringLiteral("„;“ oder „)“ erwartet statt „%1“");
+        return QCoreApplication::translate("gaugix::CompileMessage",
+                                           "„;“ oder „)“ erwartet statt „%1“");
     case CompileFault::ArgumentCount:
-        return QStringLiteral("Falsche Anzahl Werte für „%1“");
+        return QCoreApplication::translate("gaugix::CompileMessage",
+                                           "Falsche Anzahl Werte für „%1“");
     case CompileFault::TooDeep:
-        return QStringLiteral("Zu tief verschachtelt");
+        return QCoreApplication::translate("gaugix::CompileMessage", "Zu tief verschachtelt");
     case CompileFault::SingleChannelExpected:
-        return QStringLiteral("Nur ein Kanal wie #5 erlaubt, nicht „%1“");
+        return QCoreApplication::translate("gaugix::CompileMessage",
+                                           "Nur ein Kanal wie #5 erlaubt, nicht „%1“");
     case CompileFault::None:
         break;
     }
@@ -67,8 +76,10 @@ QString CompileMessage(std::string_view source, const CompileError& error) {
     if (text.contains(QStringLiteral("%1")))
         text = text.arg(found);
     if (error.Missing)
-        return QStringLiteral("%1 nach Zeichen %2").arg(text, QString::number(before));
-    return QStringLiteral("%1 bei Zeichen %2").arg(text, QString::number(before + 1));
+        return QCoreApplication::translate("gaugix::CompileMessage", "%1 nach Zeichen %2")
+            .arg(text, QString::number(before));
+    return QCoreApplication::translate("gaugix::CompileMessage", "%1 bei Zeichen %2")
+        .arg(text, QString::number(before + 1));
 }
 
 } // namespace gaugix

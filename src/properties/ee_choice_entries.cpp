@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QSignalBlocker>
 
 namespace gaugix {
@@ -33,7 +34,9 @@ TEEEAuswahlbox::TEEEAuswahlbox(const QString& caption, const QStringList& items,
     MakeLabel(caption);
     m_comboBox = new QComboBox(this);
     m_comboBox->setEditable(false);
-    m_comboBox->addItems(items);
+    // The choices' own context: a choice may share its German word with a caption.
+    for (const QString& item : items)
+        m_comboBox->addItem(QCoreApplication::translate(kChoiceContext, item.toUtf8().constData()));
     m_comboBox->move(140, 6);
     m_comboBox->resize(220, m_comboBox->sizeHint().height());
     connect(m_comboBox, &QComboBox::currentIndexChanged, this, [this](int index) {

@@ -9,6 +9,7 @@
 #include "refusal_reasons.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVariant>
@@ -26,6 +27,13 @@ std::string FromQString(const QString& text) {
     return text.toStdString();
 }
 
+QString PropertyText(const QString& source) {
+    if (source.isEmpty())
+        return source;
+    const QByteArray utf8 = source.toUtf8();
+    return QCoreApplication::translate(kPropertyContext, utf8.constData());
+}
+
 TEEEintrag::TEEEintrag()
     : QWidget(TPropertyEditor::EntryParent()), m_listing(TPropertyEditor::CurrentListing()) {
     assert(m_listing && "entries are created while a listing is being built");
@@ -39,7 +47,7 @@ TEEEintrag::TEEEintrag()
 void TEEEintrag::Update(TGXElement&) {}
 
 QLabel* TEEEintrag::MakeLabel(const QString& text, int left, int top) {
-    auto* label = new QLabel(text, this);
+    auto* label = new QLabel(PropertyText(text), this);
     label->move(left, top);
     label->adjustSize();
     return label;
@@ -113,7 +121,7 @@ void TEEEintrag::paintGround(QLineEdit* edit) {
 }
 
 QCheckBox* TEEEintrag::MakeCheckBox(const QString& text, int left, int top, int width, int height) {
-    auto* box = new QCheckBox(text, this);
+    auto* box = new QCheckBox(PropertyText(text), this);
     // A caption like "Zeigen" may need more than the given width in a wider font;
     // the row has the room, and a clipped caption would be unreadable.
     const int needed = std::min(box->sizeHint().width(), kWidth - left);

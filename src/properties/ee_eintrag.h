@@ -75,6 +75,15 @@ private:
 QString ToQString(const std::string& text);
 std::string FromQString(const QString& text);
 
+// The context of the rows' German captions, choices and descriptions. The kinds mark
+// them with QT_TRANSLATE_NOOP where they list their rows; the rows look them up here.
+inline constexpr const char* kPropertyContext = "gaugix::Properties";
+// The same for the choices of choice boxes.
+inline constexpr const char* kChoiceContext = "gaugix::PropertyChoices";
+// The caption in the chosen language. A caption its caller already translated (one
+// made with a number) finds no entry and passes unchanged.
+QString PropertyText(const QString& source);
+
 } // namespace gaugix
 
 #include <QLineEdit>

@@ -7,6 +7,7 @@
 #include "property_dialogs.h"
 #include "property_editor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QToolButton>
@@ -25,8 +26,10 @@ std::string projectDir() {
 
 // The one open dialog of the picture rows, made with the first of them.
 FileDialogRequest& pictureDialog() {
-    static FileDialogRequest request{"Bilddatei auswählen", workingDirectory(),
-                                     "Bildformate (*.png *.bmp *.jpg *.jpeg)", false, true};
+    static FileDialogRequest request{
+        QT_TRANSLATE_NOOP("gaugix::Properties", "Bilddatei auswählen"), workingDirectory(),
+        QT_TRANSLATE_NOOP("gaugix::Properties", "Bildformate (*.png *.bmp *.jpg *.jpeg)"), false,
+        true};
     return request;
 }
 } // namespace
@@ -83,7 +86,8 @@ TEEEDateiauswahl::TEEEDateiauswahl(const QString& caption, TextGetter getter, Te
       m_initialDirectory(workingDirectory()) {}
 
 FileDialogRequest TEEEDateiauswahl::DialogRequest() const {
-    return FileDialogRequest{"Dateiname", m_initialDirectory, {}, true, false};
+    return FileDialogRequest{
+        QT_TRANSLATE_NOOP("gaugix::Properties", "Dateiname"), m_initialDirectory, {}, true, false};
 }
 
 TEEEBildDatei::TEEEBildDatei(const QString& caption, TextGetter getter, TextSetter setter)

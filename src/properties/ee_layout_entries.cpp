@@ -3,13 +3,14 @@
 #include "ee_listing.h"
 #include "elements/colors.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 
 namespace gaugix {
 
 TEEETitel::TEEETitel(const QString& caption) {
-    m_caption = new QLabel(caption, this);
+    m_caption = new QLabel(PropertyText(caption), this);
     QFont font = m_caption->font();
     font.setBold(true);
     m_caption->setFont(font);
@@ -42,7 +43,7 @@ TEEEBeschreibung::TEEEBeschreibung(int height, const std::string& text) : m_text
     m_textBox->viewport()->setAutoFillBackground(false);
     m_textBox->setStyleSheet("QPlainTextEdit { background: transparent; }");
     m_textBox->clear();
-    QString shown = ToQString(text);
+    QString shown = QCoreApplication::translate(kPropertyContext, text.c_str());
     shown.replace("\r\n", "\n");
     m_textBox->setPlainText(shown);
     setFixedHeight(height);

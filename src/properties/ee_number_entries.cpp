@@ -4,6 +4,7 @@
 #include "refusal_reasons.h"
 #include "text/number_text.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -46,7 +47,9 @@ TEEEIntPaar::TEEEIntPaar(const QString& caption, const QString& caption1, const 
                          IntGetter getter1, IntSetter setter1, IntGetter getter2, IntSetter setter2)
     : TEEEPaarFeld(caption, caption1, caption2), m_getter1(std::move(getter1)),
       m_getter2(std::move(getter2)), m_setter1(std::move(setter1)), m_setter2(std::move(setter2)),
-      m_refusal(QStringLiteral("Nicht übernommen: Diesen Wert nimmt das Instrument nicht an.")) {}
+      m_refusal(QCoreApplication::translate(
+          "gaugix::RefusalReasons",
+          "Nicht übernommen: Diesen Wert nimmt das Instrument nicht an.")) {}
 
 void TEEEIntPaar::Update(TGXElement& element) {
     m_edit1->setText(intText(m_getter1(element)));

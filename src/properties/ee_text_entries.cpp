@@ -51,9 +51,9 @@ TEEEZeichenUAuswahl::TEEEZeichenUAuswahl(const QString& caption, const QString& 
 
 void TEEEZeichenUAuswahl::SetCaptions(const QString& caption, const QString& checkCaption) {
     // The labels were sized for the kind's own words; a longer name would be cut off.
-    m_caption->setText(caption);
+    m_caption->setText(PropertyText(caption));
     m_caption->adjustSize();
-    m_checkBox->setText(checkCaption);
+    m_checkBox->setText(PropertyText(checkCaption));
     const QRect box = m_checkBox->geometry();
     m_checkBox->resize(
         std::max(box.width(), std::min(m_checkBox->sizeHint().width(), kWidth - box.left())),
@@ -82,8 +82,9 @@ void TEEEZeichenUAuswahl::editingDone() {
 
 TEEEEingangUAuswahl::TEEEEingangUAuswahl(TextGetter textGetter, TextSetter textSetter,
                                          BoolGetter boolGetter, BoolSetter boolSetter)
-    : TEEEZeichenUAuswahl("Eingang", "Zeigen", std::move(textGetter), std::move(textSetter),
-                          std::move(boolGetter), std::move(boolSetter)) {
+    : TEEEZeichenUAuswahl(QT_TRANSLATE_NOOP("gaugix::Properties", "Eingang"),
+                          QT_TRANSLATE_NOOP("gaugix::Properties", "Zeigen"), std::move(textGetter),
+                          std::move(textSetter), std::move(boolGetter), std::move(boolSetter)) {
     MakeLabel("=", 128, 10);
     UseInputColor();
     SetInputKind(kInputExpression);
@@ -91,15 +92,17 @@ TEEEEingangUAuswahl::TEEEEingangUAuswahl(TextGetter textGetter, TextSetter textS
 
 TEEEAusgangUAuswahl::TEEEAusgangUAuswahl(TextGetter textGetter, TextSetter textSetter,
                                          BoolGetter boolGetter, BoolSetter boolSetter)
-    : TEEEZeichenUAuswahl("Signalausgang", "Zeigen", std::move(textGetter), std::move(textSetter),
-                          std::move(boolGetter), std::move(boolSetter)) {
+    : TEEEZeichenUAuswahl(QT_TRANSLATE_NOOP("gaugix::Properties", "Signalausgang"),
+                          QT_TRANSLATE_NOOP("gaugix::Properties", "Zeigen"), std::move(textGetter),
+                          std::move(textSetter), std::move(boolGetter), std::move(boolSetter)) {
     MakeLabel("=>", 118, 10);
     UseInputColor();
     SetInputKind(kInputSendChannel);
 }
 
 TEEEEingang::TEEEEingang(TextGetter getter, TextSetter setter)
-    : TEEEEingang("Signaleingang", kInputTextChannel, std::move(getter), std::move(setter)) {}
+    : TEEEEingang(QT_TRANSLATE_NOOP("gaugix::Properties", "Signaleingang"), kInputTextChannel,
+                  std::move(getter), std::move(setter)) {}
 
 TEEEEingang::TEEEEingang(const QString& caption, int32_t inputKind, TextGetter getter,
                          TextSetter setter)

@@ -1,10 +1,12 @@
 #include "property_dialogs.h"
 
+#include "ee_eintrag.h"
 #include "elements/colors.h"
 #include "elements/fonts.h"
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFontDialog>
 
@@ -29,9 +31,10 @@ std::optional<FontRecord> standardFontDialog(const FontRecord& current) {
 
 std::optional<std::string> standardFileDialog(const FileDialogRequest& request) {
     QWidget* parent = QApplication::activeWindow();
-    const QString title = QString::fromStdString(request.Title);
+    // Title and filter are the rows' German texts, shown in the chosen language.
+    const QString title = QCoreApplication::translate(kPropertyContext, request.Title.c_str());
     const QString directory = QString::fromStdString(request.Directory);
-    const QString filter = QString::fromStdString(request.Filter);
+    const QString filter = QCoreApplication::translate(kPropertyContext, request.Filter.c_str());
     QString chosen;
     if (request.Save) {
         chosen = QFileDialog::getSaveFileName(parent, title, directory, filter);

@@ -1,9 +1,9 @@
 #include "chart_export_menu.h"
 
 #include "elements/edit_panel.h"
+#include "elements/file_error_message.h"
 #include "elements/gx_element.h"
 #include "project/atomic_file_writer.h"
-#include "text/file_error_text.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -32,7 +32,7 @@ QString withSuffix(QString fileName, const QString& suffix) {
 }
 
 QString reasonText(int error) {
-    return QString::fromStdString(FileErrorText(error));
+    return FileErrorMessage(error);
 }
 } // namespace
 
@@ -86,11 +86,10 @@ void ChartExportMenu::ShowMenu(QPoint globalPos) {
     delete m_menu;
     m_menu = new QMenu(&m_chart);
     m_menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* save =
-        m_menu->addAction(QString::fromUtf8(kSaveValues), this, [this] { SaveValues(); });
+    QAction* save = m_menu->addAction(tr(kSaveValues), this, [this] { SaveValues(); });
     save->setEnabled(!Saving());
-    m_menu->addAction(QString::fromUtf8(kSaveImage), this, [this] { SaveImage(); });
-    m_menu->addAction(QString::fromUtf8(kCopyImage), this, [this] { CopyImage(); });
+    m_menu->addAction(tr(kSaveImage), this, [this] { SaveImage(); });
+    m_menu->addAction(tr(kCopyImage), this, [this] { CopyImage(); });
     m_menu->popup(globalPos);
 }
 
@@ -109,22 +108,21 @@ void ChartExportMenu::message(const QString& text) {
 void ChartExportMenu::SaveValues() {
     if (Saving())
         return;
-    const QString fileName = askFile({QStringLiteral("Werte speichern unter"),
-                                      QStringLiteral("CSV-Datei (*.csv)"), QStringLiteral("csv")});
+    const QString fileName =
+        askFile({tr("Werte speichern unter"), tr("CSV-Datei (*.csv)"), QStringLiteral("csv")});
     if (fileName.isEmpty())
         return;
     auto exporter = std::make_unique<ChartCsvExport>(m_columns());
     if (!exporter->Start(fileName.toStdString())) {
-        message(QStringLiteral("Fehler beim Speichern der Werte %1: %2.")
+        message(tr("Fehler beim Speichern der Werte %1: %2.")
                     .arg(fileName, reasonText(exporter->Error())));
         return;
     }
     m_export = std::move(exporter);
     m_exportFile = fileName;
     // Shown only when the export takes longer than a moment.
-    m_progress =
-        new QProgressDialog(QStringLiteral("Werte werden gespeichert…"),
-                            QStringLiteral("Abbrechen"), 0, kProgressSteps, m_chart.window());
+    m_progress = new QProgressDialog(tr("Werte werden gespeichert…"), tr("Abbrechen"), 0,
+                                     kProgressSteps, m_chart.window());
     m_progress->setWindowTitle(QStringLiteral("Gaugix"));
     m_progress->setWindowModality(Qt::WindowModal);
     m_progress->setMinimumDuration(500);
@@ -157,11 +155,9 @@ void ChartExportMenu::continueSaving() {
     const int error = m_export->Error();
     endSaving();
     if (state == CsvExportState::Failed)
-        message(QStringLiteral("Fehler beim Speichern der Werte %1: %2.")
-                    .arg(m_exportFile, reasonText(error)));
+        message(tr("Fehler beim Speichern der Werte %1: %2.").arg(m_exportFile, reasonText(error)));
     else if (cleared)
-        message(QStringLiteral("Die Werte wurden beim Speichern gelöscht; %1 wurde nicht "
-                               "geschrieben.")
+        message(tr("Die Werte wurden beim Speichern gelöscht; %1 wurde nicht geschrieben.")
                     .arg(m_exportFile));
 }
 
@@ -173,15 +169,15 @@ void ChartExportMenu::endSaving() {
 }
 
 void ChartExportMenu::SaveImage() {
-    const QString fileName = askFile({QStringLiteral("Bild speichern unter"),
-                                      QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("png")});
+    const QString fileName =
+        askFile({tr("Bild speichern unter"), tr("PNG-Bild (*.png)"), QStringLiteral("png")});
     if (fileName.isEmpty())
         return;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter encoder(&buffer, "PNG");
-    const QString failure = QStringLiteral("Fehler beim Speichern des Bildes %1: %2.");
+    const QString failure = tr("Fehler beim Speichern des Bildes %1: %2.");
     if (!encoder.write(m_chart.grab().toImage())) {
         message(failure.arg(fileName, encoder.errorString()));
         return;

@@ -35,9 +35,11 @@ class ChartExportMenu : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr const char* kSaveValues = "Werte speichern…";
-    static constexpr const char* kSaveImage = "Bild speichern…";
-    static constexpr const char* kCopyImage = "Bild kopieren";
+    // The menu's entries, German; the menu shows them in the chosen language.
+    static constexpr const char* kSaveValues = QT_TR_NOOP("Werte speichern…");
+    static constexpr const char* kSaveImage = QT_TR_NOOP("Bild speichern…");
+    static constexpr const char* kCopyImage = QT_TR_NOOP("Bild kopieren");
+    // The CSV file's heading: data, the same in every language.
     static constexpr const char* kTimeColumn = "Zeit in s";
 
     // The window's dialogs, which the start-up routine passes on to its replaceable

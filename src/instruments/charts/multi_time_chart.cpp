@@ -12,6 +12,7 @@
 #include "properties/ee_text_entries.h"
 #include "protocol/terminal.h"
 
+#include <QCoreApplication>
 #include <QLineSeries>
 
 #include <mutex>
@@ -19,11 +20,12 @@
 namespace gaugix {
 
 namespace {
-constexpr const char* kMultiTimeChartDescription =
+constexpr const char* kMultiTimeChartDescription = QT_TRANSLATE_NOOP(
+    "gaugix::Properties",
     "Aufzeichnung in gleicher Weise wie Zeitdiagramm, jedoch mit vier Kurven, die sich aus der "
     "jeweiligen Formel bestimmen. Die Aufzeichnung erfolgt in Intervallen definiert in "
     "\"Abtastperiode\" (in Sekunden).\r\nBsp: Eingang \"#5\" führt mit Befehl \"#5F12,3;\" zur "
-    "Aufzeichnung von \"12,3\"";
+    "Aufzeichnung von \"12,3\"");
 
 constexpr const char* kDefaultSources[] = {"#5", "#5+2", "#5+4", "#5+6"};
 } // namespace
@@ -161,40 +163,52 @@ void TGXMultiTimeChart::EEInit() {
     using C = TChartElement;
     auto* listing = new TEEListing();
     TPropertyEditor::RegisterListing(listing, kMultiTimeChart);
-    new TEEETitel("Mehrfach-Zeitdiagramm");
+    new TEEETitel(QT_TRANSLATE_NOOP("gaugix::Properties", "Mehrfach-Zeitdiagramm"));
     new TEEELinie();
-    new TEEEZeichenUAuswahl("Name", "Zeigen", Get<E>(&E::GetDenom), Put<E>(&E::SetDenom),
-                            Get<C>(&C::GetShowName), Put<C>(&C::SetShowName));
+    new TEEEZeichenUAuswahl(QT_TRANSLATE_NOOP("gaugix::Properties", "Name"),
+                            QT_TRANSLATE_NOOP("gaugix::Properties", "Zeigen"), Get<E>(&E::GetDenom),
+                            Put<E>(&E::SetDenom), Get<C>(&C::GetShowName), Put<C>(&C::SetShowName));
     for (int n = 1; n <= kCurves; ++n) {
         auto* entry = new TEEEEingangUAuswahl(
             [n](TGXElement& e) { return static_cast<T&>(e).GetInput(n); },
             [n](TGXElement& e, const std::string& s) { static_cast<T&>(e).SetInput(n, s); },
             [n](TGXElement& e) { return static_cast<T&>(e).GetActive(n); },
             [n](TGXElement& e, bool active) { static_cast<T&>(e).SetActive(n, active); });
-        entry->SetCaptions(QStringLiteral("Eingang Kanal %1").arg(n), QStringLiteral("Aktiv"));
+        entry->SetCaptions(
+            QCoreApplication::translate("gaugix::Properties", "Eingang Kanal %1").arg(n),
+            QT_TRANSLATE_NOOP("gaugix::Properties", "Aktiv"));
     }
-    new TEEEZeichenUAuswahl("Einheit", "Zeigen", Get<C>(&C::GetUnit), Put<C>(&C::SetUnit),
-                            Get<C>(&C::GetShowUnit), Put<C>(&C::SetShowUnit));
+    new TEEEZeichenUAuswahl(QT_TRANSLATE_NOOP("gaugix::Properties", "Einheit"),
+                            QT_TRANSLATE_NOOP("gaugix::Properties", "Zeigen"), Get<C>(&C::GetUnit),
+                            Put<C>(&C::SetUnit), Get<C>(&C::GetShowUnit), Put<C>(&C::SetShowUnit));
     new TEEELinie();
     CommonEntries::PositionAndSize();
     new TEEELinie();
-    new TEEERealFeld("Abtastperiode/Sek", Get<C>(&C::GetDutycycle), Put<C>(&C::SetDutycycle));
+    new TEEERealFeld(QT_TRANSLATE_NOOP("gaugix::Properties", "Abtastperiode/Sek"),
+                     Get<C>(&C::GetDutycycle), Put<C>(&C::SetDutycycle));
     new TEEELinie();
-    new TEEERealPaar("Zeitskala X", "Min", "Max", Get<C>(&C::GetScaleTMin),
+    new TEEERealPaar(QT_TRANSLATE_NOOP("gaugix::Properties", "Zeitskala X"),
+                     QT_TRANSLATE_NOOP("gaugix::Properties", "Min"),
+                     QT_TRANSLATE_NOOP("gaugix::Properties", "Max"), Get<C>(&C::GetScaleTMin),
                      Put<C>(&C::SetScaleTMin), Get<C>(&C::GetScaleTMax), Put<C>(&C::SetScaleTMax));
-    new TEEERealPaar("Werteskala Y", "Min", "Max", Get<C>(&C::GetScaleYMin),
+    new TEEERealPaar(QT_TRANSLATE_NOOP("gaugix::Properties", "Werteskala Y"),
+                     QT_TRANSLATE_NOOP("gaugix::Properties", "Min"),
+                     QT_TRANSLATE_NOOP("gaugix::Properties", "Max"), Get<C>(&C::GetScaleYMin),
                      Put<C>(&C::SetScaleYMin), Get<C>(&C::GetScaleYMax), Put<C>(&C::SetScaleYMax));
     new TEEELinie();
-    new TEEEIntPaar("Skalenteilung", "Zeit X", "Wert Y", Get<C>(&C::GetDivisionsX),
+    new TEEEIntPaar(QT_TRANSLATE_NOOP("gaugix::Properties", "Skalenteilung"),
+                    QT_TRANSLATE_NOOP("gaugix::Properties", "Zeit X"),
+                    QT_TRANSLATE_NOOP("gaugix::Properties", "Wert Y"), Get<C>(&C::GetDivisionsX),
                     Put<C>(&C::SetDivisionsX), Get<C>(&C::GetDivisionsY),
                     Put<C>(&C::SetDivisionsY));
     new TEEELinie();
-    new TEEEFarbe("Hintergrundfarbe", Get<E>(&E::GetBckGndColor), Put<E>(&E::SetBckGndColor));
-    new TEEEFarbe("Kurvenhintergrund", Get<C>(&C::GetCurveBackColor),
-                  Put<C>(&C::SetCurveBackColor));
+    new TEEEFarbe(QT_TRANSLATE_NOOP("gaugix::Properties", "Hintergrundfarbe"),
+                  Get<E>(&E::GetBckGndColor), Put<E>(&E::SetBckGndColor));
+    new TEEEFarbe(QT_TRANSLATE_NOOP("gaugix::Properties", "Kurvenhintergrund"),
+                  Get<C>(&C::GetCurveBackColor), Put<C>(&C::SetCurveBackColor));
     for (int n = 1; n <= kCurves; ++n)
         new TEEEFarbe(
-            QStringLiteral("Farbe Messkurve %1").arg(n),
+            QCoreApplication::translate("gaugix::Properties", "Farbe Messkurve %1").arg(n),
             [n](TGXElement& e) { return static_cast<T&>(e).GetCurveColor(n); },
             [n](TGXElement& e, uint32_t color) { static_cast<T&>(e).SetCurveColor(n, color); });
     CommonEntries::Frame();

@@ -16,6 +16,7 @@
 #include "text/number_text.h"
 
 #include <QLabel>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cmath>
@@ -23,13 +24,14 @@
 namespace gaugix {
 
 namespace {
-constexpr const char* kSpectrumDescription =
+constexpr const char* kSpectrumDescription = QT_TRANSLATE_NOOP(
+    "gaugix::Properties",
     "Zeigt das Frequenzspektrum der Zahlenwerte (\"F\"), die sich aus der in Eingang "
     "definierten Berechnungsvorschrift bestimmen. Abgetastet wird in Intervallen definiert in "
     "\"Abtastperiode\" (in Sekunden); berechnet wird aus den letzten \"Punktzahl\" Werten "
     "(eine Zweierpotenz von 64 bis 65536), Frequenzen von 0 Hz bis zur halben Abtastrate. "
     "Angezeigt wird die höchste Spitze oberhalb des Gleichanteils.\r\nBsp: Eingang \"#5\", "
-    "Abtastperiode 0,01 und ein Sinus von 12,5 Hz auf Kanal 5 ergibt die Spitze bei 12,5 Hz";
+    "Abtastperiode 0,01 und ein Sinus von 12,5 Hz auf Kanal 5 ergibt die Spitze bei 12,5 Hz");
 
 QString peakText(double value) {
     return QString::fromStdString(CutDecimals(RealToText(value), 3, false));
@@ -87,7 +89,7 @@ void TGXSpectrum::UpdateDisplay() {
 
 void TGXSpectrum::showPeak() {
     if (!m_analyzer.HasSpectrum()) {
-        m_peakLabel->setText(QStringLiteral("Spitze: – (%1 von %2 Werten)")
+        m_peakLabel->setText(tr("Spitze: – (%1 von %2 Werten)")
                                  .arg(m_analyzer.SampleCount())
                                  .arg(m_analyzer.Size()));
         return;
@@ -95,8 +97,7 @@ void TGXSpectrum::showPeak() {
     const SpectrumPeak peak = m_analyzer.Peak();
     const QString unit =
         m_analyzer.Decibel() ? QStringLiteral("dB") : QString::fromStdString(m_unit);
-    QString text =
-        QStringLiteral("Spitze: %1 Hz  %2").arg(peakText(peak.Frequency), peakText(peak.Magnitude));
+    QString text = tr("Spitze: %1 Hz  %2").arg(peakText(peak.Frequency), peakText(peak.Magnitude));
     if (!unit.isEmpty())
         text += QLatin1Char(' ') + unit;
     m_peakLabel->setText(text);
@@ -273,28 +274,42 @@ void TGXSpectrum::EEInit() {
     using E = TGXElement;
     auto* listing = new TEEListing();
     TPropertyEditor::RegisterListing(listing, kSpectrum);
-    new TEEETitel("Spektrum");
+    new TEEETitel(QT_TRANSLATE_NOOP("gaugix::Properties", "Spektrum"));
     new TEEELinie();
-    new TEEEZeichenUAuswahl("Name", "Zeigen", Get<E>(&E::GetDenom), Put<E>(&E::SetDenom),
-                            Get<T>(&T::GetShowName), Put<T>(&T::SetShowName));
-    new TEEEEingang("Eingang", kInputExpression, Get<E>(&E::GetSource), Put<E>(&E::SetSource));
-    new TEEEZeichenUAuswahl("Einheit", "Zeigen", Get<T>(&T::GetUnit), Put<T>(&T::SetUnit),
-                            Get<T>(&T::GetShowUnit), Put<T>(&T::SetShowUnit));
+    new TEEEZeichenUAuswahl(QT_TRANSLATE_NOOP("gaugix::Properties", "Name"),
+                            QT_TRANSLATE_NOOP("gaugix::Properties", "Zeigen"), Get<E>(&E::GetDenom),
+                            Put<E>(&E::SetDenom), Get<T>(&T::GetShowName), Put<T>(&T::SetShowName));
+    new TEEEEingang(QT_TRANSLATE_NOOP("gaugix::Properties", "Eingang"), kInputExpression,
+                    Get<E>(&E::GetSource), Put<E>(&E::SetSource));
+    new TEEEZeichenUAuswahl(QT_TRANSLATE_NOOP("gaugix::Properties", "Einheit"),
+                            QT_TRANSLATE_NOOP("gaugix::Properties", "Zeigen"), Get<T>(&T::GetUnit),
+                            Put<T>(&T::SetUnit), Get<T>(&T::GetShowUnit), Put<T>(&T::SetShowUnit));
     new TEEELinie();
     CommonEntries::PositionAndSize();
     new TEEELinie();
-    new TEEERealFeld("Abtastperiode/Sek", Get<T>(&T::GetDutycycle), Put<T>(&T::SetDutycycle));
-    new TEEEIntFeld("Punktzahl", Get<T>(&T::GetPoints), Put<T>(&T::SetPoints));
-    new TEEEAuswahlbox("Fenster", {"Rechteck", "Hann", "Hamming", "Blackman"},
+    new TEEERealFeld(QT_TRANSLATE_NOOP("gaugix::Properties", "Abtastperiode/Sek"),
+                     Get<T>(&T::GetDutycycle), Put<T>(&T::SetDutycycle));
+    new TEEEIntFeld(QT_TRANSLATE_NOOP("gaugix::Properties", "Punktzahl"), Get<T>(&T::GetPoints),
+                    Put<T>(&T::SetPoints));
+    new TEEEAuswahlbox(QT_TRANSLATE_NOOP("gaugix::Properties", "Fenster"),
+                       {QT_TRANSLATE_NOOP("gaugix::PropertyChoices", "Rechteck"),
+                        QT_TRANSLATE_NOOP("gaugix::PropertyChoices", "Hann"),
+                        QT_TRANSLATE_NOOP("gaugix::PropertyChoices", "Hamming"),
+                        QT_TRANSLATE_NOOP("gaugix::PropertyChoices", "Blackman")},
                        Get<T>(&T::GetWindow), Put<T>(&T::SetWindow));
-    new TEEEAuswahlbox("Betrag", {"Linear", "dB"}, Get<T>(&T::GetMagnitudeScale),
-                       Put<T>(&T::SetMagnitudeScale));
-    new TEEEIntFeld("Mittelung/Spektren", Get<T>(&T::GetAveraging), Put<T>(&T::SetAveraging));
+    new TEEEAuswahlbox(QT_TRANSLATE_NOOP("gaugix::Properties", "Betrag"),
+                       {QT_TRANSLATE_NOOP("gaugix::PropertyChoices", "Linear"),
+                        QT_TRANSLATE_NOOP("gaugix::PropertyChoices", "dB")},
+                       Get<T>(&T::GetMagnitudeScale), Put<T>(&T::SetMagnitudeScale));
+    new TEEEIntFeld(QT_TRANSLATE_NOOP("gaugix::Properties", "Mittelung/Spektren"),
+                    Get<T>(&T::GetAveraging), Put<T>(&T::SetAveraging));
     new TEEELinie();
-    new TEEEFarbe("Hintergrundfarbe", Get<E>(&E::GetBckGndColor), Put<E>(&E::SetBckGndColor));
-    new TEEEFarbe("Kurvenhintergrund", Get<T>(&T::GetCurveBackColor),
-                  Put<T>(&T::SetCurveBackColor));
-    new TEEEFarbe("Farbe Spektrum", Get<T>(&T::GetCurveColor), Put<T>(&T::SetCurveColor));
+    new TEEEFarbe(QT_TRANSLATE_NOOP("gaugix::Properties", "Hintergrundfarbe"),
+                  Get<E>(&E::GetBckGndColor), Put<E>(&E::SetBckGndColor));
+    new TEEEFarbe(QT_TRANSLATE_NOOP("gaugix::Properties", "Kurvenhintergrund"),
+                  Get<T>(&T::GetCurveBackColor), Put<T>(&T::SetCurveBackColor));
+    new TEEEFarbe(QT_TRANSLATE_NOOP("gaugix::Properties", "Farbe Spektrum"),
+                  Get<T>(&T::GetCurveColor), Put<T>(&T::SetCurveColor));
     CommonEntries::Frame();
     new TEEELinie();
     new TEEEBeschreibung(180, kSpectrumDescription);

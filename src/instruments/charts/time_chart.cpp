@@ -10,15 +10,18 @@
 #include "properties/ee_number_entries.h"
 #include "properties/ee_text_entries.h"
 
+#include <QtGlobal>
+
 namespace gaugix {
 
 namespace {
-constexpr const char* kTimeChartDescription =
+constexpr const char* kTimeChartDescription = QT_TRANSLATE_NOOP(
+    "gaugix::Properties",
     "Zeichnet Zahlenwerte (\"F\") auf, die sich aus der in Eingang definierten "
     "Berechnungsvorschrift bestimmen. Die Aufzeichnung erfolgt in Intervallen definiert in "
     "\"Abtastperiode\" (in Sekunden) aus dem internen Speicher, es ist keine Aktualisierung "
     "über den Eingang in gleichem Maße erforderlich.\r\nBsp: Eingang \"#5\" führt mit Befehl "
-    "\"#5F12,3;\" zur Aufzeichnung von \"12,3\"";
+    "\"#5F12,3;\" zur Aufzeichnung von \"12,3\"");
 } // namespace
 
 TGXTimeChart::TGXTimeChart(ElementContext& context)
@@ -88,32 +91,43 @@ void TGXTimeChart::EEInit() {
     using C = TChartElement;
     auto* listing = new TEEListing();
     TPropertyEditor::RegisterListing(listing, kTimeChart);
-    new TEEETitel("Zeitdiagramm");
+    new TEEETitel(QT_TRANSLATE_NOOP("gaugix::Properties", "Zeitdiagramm"));
     new TEEELinie();
-    new TEEEZeichenUAuswahl("Name", "Zeigen", Get<E>(&E::GetDenom), Put<E>(&E::SetDenom),
-                            Get<C>(&C::GetShowName), Put<C>(&C::SetShowName));
+    new TEEEZeichenUAuswahl(QT_TRANSLATE_NOOP("gaugix::Properties", "Name"),
+                            QT_TRANSLATE_NOOP("gaugix::Properties", "Zeigen"), Get<E>(&E::GetDenom),
+                            Put<E>(&E::SetDenom), Get<C>(&C::GetShowName), Put<C>(&C::SetShowName));
     new TEEEEingangUAuswahl(Get<E>(&E::GetSource), Put<E>(&E::SetSource), Get<T>(&T::GetShowSource),
                             Put<T>(&T::SetShowSource));
-    new TEEEZeichenUAuswahl("Einheit", "Zeigen", Get<C>(&C::GetUnit), Put<C>(&C::SetUnit),
-                            Get<C>(&C::GetShowUnit), Put<C>(&C::SetShowUnit));
+    new TEEEZeichenUAuswahl(QT_TRANSLATE_NOOP("gaugix::Properties", "Einheit"),
+                            QT_TRANSLATE_NOOP("gaugix::Properties", "Zeigen"), Get<C>(&C::GetUnit),
+                            Put<C>(&C::SetUnit), Get<C>(&C::GetShowUnit), Put<C>(&C::SetShowUnit));
     new TEEELinie();
     CommonEntries::PositionAndSize();
     new TEEELinie();
-    new TEEERealFeld("Abtastperiode/Sek", Get<C>(&C::GetDutycycle), Put<C>(&C::SetDutycycle));
+    new TEEERealFeld(QT_TRANSLATE_NOOP("gaugix::Properties", "Abtastperiode/Sek"),
+                     Get<C>(&C::GetDutycycle), Put<C>(&C::SetDutycycle));
     new TEEELinie();
-    new TEEERealPaar("Zeitskala X", "Min", "Max", Get<C>(&C::GetScaleTMin),
+    new TEEERealPaar(QT_TRANSLATE_NOOP("gaugix::Properties", "Zeitskala X"),
+                     QT_TRANSLATE_NOOP("gaugix::Properties", "Min"),
+                     QT_TRANSLATE_NOOP("gaugix::Properties", "Max"), Get<C>(&C::GetScaleTMin),
                      Put<C>(&C::SetScaleTMin), Get<C>(&C::GetScaleTMax), Put<C>(&C::SetScaleTMax));
-    new TEEERealPaar("Werteskala Y", "Min", "Max", Get<C>(&C::GetScaleYMin),
+    new TEEERealPaar(QT_TRANSLATE_NOOP("gaugix::Properties", "Werteskala Y"),
+                     QT_TRANSLATE_NOOP("gaugix::Properties", "Min"),
+                     QT_TRANSLATE_NOOP("gaugix::Properties", "Max"), Get<C>(&C::GetScaleYMin),
                      Put<C>(&C::SetScaleYMin), Get<C>(&C::GetScaleYMax), Put<C>(&C::SetScaleYMax));
     new TEEELinie();
-    new TEEEIntPaar("Skalenteilung", "Zeit X", "Wert Y", Get<C>(&C::GetDivisionsX),
+    new TEEEIntPaar(QT_TRANSLATE_NOOP("gaugix::Properties", "Skalenteilung"),
+                    QT_TRANSLATE_NOOP("gaugix::Properties", "Zeit X"),
+                    QT_TRANSLATE_NOOP("gaugix::Properties", "Wert Y"), Get<C>(&C::GetDivisionsX),
                     Put<C>(&C::SetDivisionsX), Get<C>(&C::GetDivisionsY),
                     Put<C>(&C::SetDivisionsY));
     new TEEELinie();
-    new TEEEFarbe("Hintergrundfarbe", Get<E>(&E::GetBckGndColor), Put<E>(&E::SetBckGndColor));
-    new TEEEFarbe("Kurvenhintergrund", Get<C>(&C::GetCurveBackColor),
-                  Put<C>(&C::SetCurveBackColor));
-    new TEEEFarbe("Farbe Messkurve", Get<T>(&T::GetCurve1Color), Put<T>(&T::SetCurve1Color));
+    new TEEEFarbe(QT_TRANSLATE_NOOP("gaugix::Properties", "Hintergrundfarbe"),
+                  Get<E>(&E::GetBckGndColor), Put<E>(&E::SetBckGndColor));
+    new TEEEFarbe(QT_TRANSLATE_NOOP("gaugix::Properties", "Kurvenhintergrund"),
+                  Get<C>(&C::GetCurveBackColor), Put<C>(&C::SetCurveBackColor));
+    new TEEEFarbe(QT_TRANSLATE_NOOP("gaugix::Properties", "Farbe Messkurve"),
+                  Get<T>(&T::GetCurve1Color), Put<T>(&T::SetCurve1Color));
     CommonEntries::Frame();
     new TEEELinie();
     new TEEEBeschreibung(180, kTimeChartDescription);

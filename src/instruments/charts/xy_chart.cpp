@@ -18,6 +18,7 @@
 #include "xy_gestures.h"
 #include "xy_plot.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <algorithm>
@@ -27,14 +28,15 @@
 namespace gaugix {
 
 namespace {
-constexpr const char* kXYChartDescription =
+constexpr const char* kXYChartDescription = QT_TRANSLATE_NOOP(
+    "gaugix::Properties",
     "Zeichnet bis zu vier Kurven, deren Punkte sich aus den Berechnungsvorschriften in "
     "\"Eingang X\" und \"Eingang Y\" bestimmen. Beide werden gemeinsam in Intervallen definiert "
     "in \"Abtastperiode\" (in Sekunden) abgetastet. Gezeigt werden die letzten \"Spurlänge\" "
     "Punkte (1 bis 1000000) als Linie, Punkte oder beides, wahlweise mit dem Alter verblassend. "
     "Die Skalen sind fest oder folgen mit \"Automatisch\" den gezeigten Punkten.\r\nBsp: "
     "Eingang X1 \"#5\", Eingang Y1 \"#6\", ein Kosinus auf Kanal 5 und ein Sinus auf Kanal 6 "
-    "ergeben einen Kreis";
+    "ergeben einen Kreis");
 
 // A range the plot can show: ends in order, and apart.
 ChartRange drawable(ChartRange range) {
@@ -484,10 +486,11 @@ void TGXXYChart::EEInit() {
     using E = TGXElement;
     auto* listing = new TEEListing();
     TPropertyEditor::RegisterListing(listing, kXYChart);
-    new TEEETitel("XY-Diagramm");
+    new TEEETitel(QT_TRANSLATE_NOOP("gaugix::Properties", "XY-Diagramm"));
     new TEEELinie();
-    new TEEEZeichenUAuswahl("Name", "Zeigen", Get<E>(&E::GetDenom), Put<E>(&E::SetDenom),
-                            Get<T>(&T::GetShowName), Put<T>(&T::SetShowName));
+    new TEEEZeichenUAuswahl(QT_TRANSLATE_NOOP("gaugix::Properties", "Name"),
+                            QT_TRANSLATE_NOOP("gaugix::Properties", "Zeigen"), Get<E>(&E::GetDenom),
+                            Put<E>(&E::SetDenom), Get<T>(&T::GetShowName), Put<T>(&T::SetShowName));
     for (int n = 1; n <= kCurves; ++n) {
         const int x = 2 * n - 1;
         const int y = 2 * n;
@@ -496,36 +499,53 @@ void TGXXYChart::EEInit() {
             [x](TGXElement& e, const std::string& s) { static_cast<T&>(e).SetInput(x, s); },
             [n](TGXElement& e) { return static_cast<T&>(e).GetActive(n); },
             [n](TGXElement& e, bool active) { static_cast<T&>(e).SetActive(n, active); });
-        entry->SetCaptions(QStringLiteral("Eingang X%1").arg(n), QStringLiteral("Aktiv"));
+        entry->SetCaptions(QCoreApplication::translate("gaugix::Properties", "Eingang X%1").arg(n),
+                           QT_TRANSLATE_NOOP("gaugix::Properties", "Aktiv"));
         new TEEEEingang(
-            QStringLiteral("Eingang Y%1").arg(n), kInputExpression,
-            [y](TGXElement& e) { return static_cast<T&>(e).GetInput(y); },
+            QCoreApplication::translate("gaugix::Properties", "Eingang Y%1").arg(n),
+            kInputExpression, [y](TGXElement& e) { return static_cast<T&>(e).GetInput(y); },
             [y](TGXElement& e, const std::string& s) { static_cast<T&>(e).SetInput(y, s); });
     }
     new TEEELinie();
     CommonEntries::PositionAndSize();
     new TEEELinie();
-    new TEEERealFeld("Abtastperiode/Sek", Get<T>(&T::GetDutycycle), Put<T>(&T::SetDutycycle));
-    new TEEEIntFeld("Spurlänge/Punkte", Get<T>(&T::GetTrailLength), Put<T>(&T::SetTrailLength));
-    new TEEEAuswahlbox("Darstellung", {"Linie", "Punkte", "Beides"}, Get<T>(&T::GetDrawing),
-                       Put<T>(&T::SetDrawing));
-    new TEEEAuswahlFeld("Alter", "Verblassen", Get<T>(&T::GetFade), Put<T>(&T::SetFade));
+    new TEEERealFeld(QT_TRANSLATE_NOOP("gaugix::Properties", "Abtastperiode/Sek"),
+                     Get<T>(&T::GetDutycycle), Put<T>(&T::SetDutycycle));
+    new TEEEIntFeld(QT_TRANSLATE_NOOP("gaugix::Properties", "Spurlänge/Punkte"),
+                    Get<T>(&T::GetTrailLength), Put<T>(&T::SetTrailLength));
+    new TEEEAuswahlbox(QT_TRANSLATE_NOOP("gaugix::Properties", "Darstellung"),
+                       {QT_TRANSLATE_NOOP("gaugix::PropertyChoices", "Linie"),
+                        QT_TRANSLATE_NOOP("gaugix::PropertyChoices", "Punkte"),
+                        QT_TRANSLATE_NOOP("gaugix::PropertyChoices", "Beides")},
+                       Get<T>(&T::GetDrawing), Put<T>(&T::SetDrawing));
+    new TEEEAuswahlFeld(QT_TRANSLATE_NOOP("gaugix::Properties", "Alter"),
+                        QT_TRANSLATE_NOOP("gaugix::Properties", "Verblassen"), Get<T>(&T::GetFade),
+                        Put<T>(&T::SetFade));
     new TEEELinie();
-    new TEEERealPaar("Skala X", "Min", "Max", Get<T>(&T::GetScaleXMin), Put<T>(&T::SetScaleXMin),
-                     Get<T>(&T::GetScaleXMax), Put<T>(&T::SetScaleXMax));
-    new TEEERealPaar("Skala Y", "Min", "Max", Get<T>(&T::GetScaleYMin), Put<T>(&T::SetScaleYMin),
-                     Get<T>(&T::GetScaleYMax), Put<T>(&T::SetScaleYMax));
-    new TEEEAuswahlFeld("Skalen", "Automatisch", Get<T>(&T::GetAutoRange),
-                        Put<T>(&T::SetAutoRange));
-    new TEEEIntPaar("Skalenteilung", "X", "Y", Get<T>(&T::GetDivisionsX), Put<T>(&T::SetDivisionsX),
-                    Get<T>(&T::GetDivisionsY), Put<T>(&T::SetDivisionsY));
+    new TEEERealPaar(QT_TRANSLATE_NOOP("gaugix::Properties", "Skala X"),
+                     QT_TRANSLATE_NOOP("gaugix::Properties", "Min"),
+                     QT_TRANSLATE_NOOP("gaugix::Properties", "Max"), Get<T>(&T::GetScaleXMin),
+                     Put<T>(&T::SetScaleXMin), Get<T>(&T::GetScaleXMax), Put<T>(&T::SetScaleXMax));
+    new TEEERealPaar(QT_TRANSLATE_NOOP("gaugix::Properties", "Skala Y"),
+                     QT_TRANSLATE_NOOP("gaugix::Properties", "Min"),
+                     QT_TRANSLATE_NOOP("gaugix::Properties", "Max"), Get<T>(&T::GetScaleYMin),
+                     Put<T>(&T::SetScaleYMin), Get<T>(&T::GetScaleYMax), Put<T>(&T::SetScaleYMax));
+    new TEEEAuswahlFeld(QT_TRANSLATE_NOOP("gaugix::Properties", "Skalen"),
+                        QT_TRANSLATE_NOOP("gaugix::Properties", "Automatisch"),
+                        Get<T>(&T::GetAutoRange), Put<T>(&T::SetAutoRange));
+    new TEEEIntPaar(QT_TRANSLATE_NOOP("gaugix::Properties", "Skalenteilung"),
+                    QT_TRANSLATE_NOOP("gaugix::Properties", "X"),
+                    QT_TRANSLATE_NOOP("gaugix::Properties", "Y"), Get<T>(&T::GetDivisionsX),
+                    Put<T>(&T::SetDivisionsX), Get<T>(&T::GetDivisionsY),
+                    Put<T>(&T::SetDivisionsY));
     new TEEELinie();
-    new TEEEFarbe("Hintergrundfarbe", Get<E>(&E::GetBckGndColor), Put<E>(&E::SetBckGndColor));
-    new TEEEFarbe("Kurvenhintergrund", Get<T>(&T::GetCurveBackColor),
-                  Put<T>(&T::SetCurveBackColor));
+    new TEEEFarbe(QT_TRANSLATE_NOOP("gaugix::Properties", "Hintergrundfarbe"),
+                  Get<E>(&E::GetBckGndColor), Put<E>(&E::SetBckGndColor));
+    new TEEEFarbe(QT_TRANSLATE_NOOP("gaugix::Properties", "Kurvenhintergrund"),
+                  Get<T>(&T::GetCurveBackColor), Put<T>(&T::SetCurveBackColor));
     for (int n = 1; n <= kCurves; ++n)
         new TEEEFarbe(
-            QStringLiteral("Farbe Kurve %1").arg(n),
+            QCoreApplication::translate("gaugix::Properties", "Farbe Kurve %1").arg(n),
             [n](TGXElement& e) { return static_cast<T&>(e).GetCurveColor(n); },
             [n](TGXElement& e, uint32_t color) { static_cast<T&>(e).SetCurveColor(n, color); });
     CommonEntries::Frame();

@@ -15,6 +15,7 @@
 #include "properties/ee_text_entries.h"
 
 #include <QLabel>
+#include <QtGlobal>
 
 #include <algorithm>
 
@@ -25,11 +26,12 @@ constexpr int kCaptionIndent = 6;
 constexpr int kAnalogCaptionTop = 3;
 constexpr int kCaptionGap = 5; // between the caption line and the scale
 
-constexpr const char* kAnalogDisplayDescription =
+constexpr const char* kAnalogDisplayDescription = QT_TRANSLATE_NOOP(
+    "gaugix::Properties",
     "Zeigt Zahlenwert, der sich aus der in Eingang definierten Berechnungsvorschrift "
     "bestimmt, auf einer Analogskala an. Eingangswerte müssen als Zahlenwert (\"F\") "
     "formatiert sein \r\nBsp: Eingang \"#5\" führt mit Befehl \"#5F12;\" zur Darstellung des "
-    "Wertes \"12\" auf der Skala.";
+    "Wertes \"12\" auf der Skala.");
 
 QLabel* makeScaleLabel(QWidget* parent, int top) {
     auto* label = new QLabel(parent);
@@ -339,33 +341,46 @@ void TGXAnalogDisp::EEInit() {
     using E = TGXElement;
     auto* listing = new TEEListing();
     TPropertyEditor::RegisterListing(listing, kAnalogDisplay);
-    new TEEETitel("Analoganzeige horizontal");
+    new TEEETitel(QT_TRANSLATE_NOOP("gaugix::Properties", "Analoganzeige horizontal"));
     new TEEELinie();
-    new TEEEZeichenUAuswahl("Name", "Zeigen", Get<E>(&E::GetDenom), Put<E>(&E::SetDenom),
-                            Get<T>(&T::GetShowName), Put<T>(&T::SetShowName));
+    new TEEEZeichenUAuswahl(QT_TRANSLATE_NOOP("gaugix::Properties", "Name"),
+                            QT_TRANSLATE_NOOP("gaugix::Properties", "Zeigen"), Get<E>(&E::GetDenom),
+                            Put<E>(&E::SetDenom), Get<T>(&T::GetShowName), Put<T>(&T::SetShowName));
     new TEEEEingangUAuswahl(Get<E>(&E::GetSource), Put<E>(&E::SetSource), Get<T>(&T::GetShowSource),
                             Put<T>(&T::SetShowSource));
-    new TEEEZeichenUAuswahl("Einheit", "Zeigen", Get<T>(&T::GetUnit), Put<T>(&T::SetUnit),
-                            Get<T>(&T::GetShowUnit), Put<T>(&T::SetShowUnit));
+    new TEEEZeichenUAuswahl(QT_TRANSLATE_NOOP("gaugix::Properties", "Einheit"),
+                            QT_TRANSLATE_NOOP("gaugix::Properties", "Zeigen"), Get<T>(&T::GetUnit),
+                            Put<T>(&T::SetUnit), Get<T>(&T::GetShowUnit), Put<T>(&T::SetShowUnit));
     new TEEELinie();
-    new TEEEAuswahlFeld("Skalenbeschriftung", "Zeigen", Get<T>(&T::GetScaleLabeling),
-                        Put<T>(&T::SetScaleLabeling));
-    new TEEEIntFeld("Nachkommastellen", Get<T>(&T::GetDecimal), Put<T>(&T::SetDecimal));
+    new TEEEAuswahlFeld(QT_TRANSLATE_NOOP("gaugix::Properties", "Skalenbeschriftung"),
+                        QT_TRANSLATE_NOOP("gaugix::Properties", "Zeigen"),
+                        Get<T>(&T::GetScaleLabeling), Put<T>(&T::SetScaleLabeling));
+    new TEEEIntFeld(QT_TRANSLATE_NOOP("gaugix::Properties", "Nachkommastellen"),
+                    Get<T>(&T::GetDecimal), Put<T>(&T::SetDecimal));
     new TEEELinie();
     CommonEntries::PositionAndSize();
     new TEEELinie();
-    new TEEERealPaar("Skalenbereich", "Min", "Max", Get<T>(&T::GetMinScale),
+    new TEEERealPaar(QT_TRANSLATE_NOOP("gaugix::Properties", "Skalenbereich"),
+                     QT_TRANSLATE_NOOP("gaugix::Properties", "Min"),
+                     QT_TRANSLATE_NOOP("gaugix::Properties", "Max"), Get<T>(&T::GetMinScale),
                      Put<T>(&T::SetMinScale), Get<T>(&T::GetMaxScale), Put<T>(&T::SetMaxScale));
-    new TEEEIntDoppel("Teilung", "Feinteilung", Get<T>(&T::GetSpacing), Put<T>(&T::SetSpacing),
-                      Get<T>(&T::GetSubspacing), Put<T>(&T::SetSubspacing));
-    new TEEERealDoppel("Skalenstärke", "Fein", Get<T>(&T::GetThickness), Put<T>(&T::SetThickness),
-                       Get<T>(&T::GetSubThickness), Put<T>(&T::SetSubThickness));
+    new TEEEIntDoppel(QT_TRANSLATE_NOOP("gaugix::Properties", "Teilung"),
+                      QT_TRANSLATE_NOOP("gaugix::Properties", "Feinteilung"),
+                      Get<T>(&T::GetSpacing), Put<T>(&T::SetSpacing), Get<T>(&T::GetSubspacing),
+                      Put<T>(&T::SetSubspacing));
+    new TEEERealDoppel(QT_TRANSLATE_NOOP("gaugix::Properties", "Skalenstärke"),
+                       QT_TRANSLATE_NOOP("gaugix::Properties", "Fein"), Get<T>(&T::GetThickness),
+                       Put<T>(&T::SetThickness), Get<T>(&T::GetSubThickness),
+                       Put<T>(&T::SetSubThickness));
     new TEEELinie();
-    new TEEEFarbe("Zeigerfarbe", Get<T>(&T::GetNeedleColor), Put<T>(&T::SetNeedleColor));
-    new TEEEFarbe("Skalenfarbe", Get<T>(&T::GetScaleColor), Put<T>(&T::SetScaleColor));
-    new TEEEFarbe("Hintergrundfarbe", Get<E>(&E::GetBckGndColor), Put<E>(&E::SetBckGndColor));
-    new TEEEFarbe("Skalenhintergrund", Get<T>(&T::GetScaleBckGndColor),
-                  Put<T>(&T::SetScaleBckGndColor));
+    new TEEEFarbe(QT_TRANSLATE_NOOP("gaugix::Properties", "Zeigerfarbe"),
+                  Get<T>(&T::GetNeedleColor), Put<T>(&T::SetNeedleColor));
+    new TEEEFarbe(QT_TRANSLATE_NOOP("gaugix::Properties", "Skalenfarbe"), Get<T>(&T::GetScaleColor),
+                  Put<T>(&T::SetScaleColor));
+    new TEEEFarbe(QT_TRANSLATE_NOOP("gaugix::Properties", "Hintergrundfarbe"),
+                  Get<E>(&E::GetBckGndColor), Put<E>(&E::SetBckGndColor));
+    new TEEEFarbe(QT_TRANSLATE_NOOP("gaugix::Properties", "Skalenhintergrund"),
+                  Get<T>(&T::GetScaleBckGndColor), Put<T>(&T::SetScaleBckGndColor));
     CommonEntries::Frame();
     new TEEELinie();
     new TEEEBeschreibung(140, kAnalogDisplayDescription);

@@ -14,6 +14,7 @@
 #include "properties/ee_number_entries.h"
 #include "properties/ee_text_entries.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <algorithm>
@@ -22,12 +23,13 @@
 namespace gaugix {
 
 namespace {
-constexpr const char* kLedDescription =
+constexpr const char* kLedDescription = QT_TRANSLATE_NOOP(
+    "gaugix::Properties",
     "Einzelne LED. Die Anzahl der Leuchtfarben kann bis maximal 10 Farben eingestellt "
     "werden. Jeder Farbe ist ein Index zugeordnet (0;1;2;3...) über welchen sie über den "
     "Eingang angewählt werden kann. Ein Eingangswert von 0 zeigt die Nachtfarbe, ein Wert "
     "von 1 die Leuchtfarbe 1 usw.. Zwischenwerte werden aufgerundet. Die Anzeige wird "
-    "direkt übernommen und sollte daher nicht übertrieben oft aktualisiert werden.";
+    "direkt übernommen und sollte daher nicht übertrieben oft aktualisiert werden.");
 } // namespace
 
 TGXled::TGXled(ElementContext& context) : TGXElement(context), m_handOver(GuiHandOver::Instance()) {
@@ -196,21 +198,25 @@ void TGXled::EEInit() {
     using E = TGXElement;
     auto* listing = new TEEListing();
     TPropertyEditor::RegisterListing(listing, kLed);
-    new TEEETitel("LED-Anzeige");
+    new TEEETitel(QT_TRANSLATE_NOOP("gaugix::Properties", "LED-Anzeige"));
     new TEEELinie();
-    new TEEEZeichenUAuswahl("Name", "Zeigen", Get<E>(&E::GetDenom), Put<E>(&E::SetDenom),
-                            Get<T>(&T::GetShowDenom), Put<T>(&T::SetShowDenom));
+    new TEEEZeichenUAuswahl(QT_TRANSLATE_NOOP("gaugix::Properties", "Name"),
+                            QT_TRANSLATE_NOOP("gaugix::Properties", "Zeigen"), Get<E>(&E::GetDenom),
+                            Put<E>(&E::SetDenom), Get<T>(&T::GetShowDenom),
+                            Put<T>(&T::SetShowDenom));
     new TEEEEingangUAuswahl(Get<E>(&E::GetSource), Put<E>(&E::SetSource), Get<T>(&T::GetShowSource),
                             Put<T>(&T::SetShowSource));
     new TEEELinie();
     CommonEntries::PositionAndSize();
     new TEEELinie();
-    new TEEEIntFeld("Anzahl Farben", Get<T>(&T::GetColorQty), Put<T>(&T::SetColorQty));
-    s_colorEntries[0] =
-        new TEEEFarbe("Nachtfarbe (=0)", Get<T>(&T::GetNightColor), Put<T>(&T::SetNightColor));
+    new TEEEIntFeld(QT_TRANSLATE_NOOP("gaugix::Properties", "Anzahl Farben"),
+                    Get<T>(&T::GetColorQty), Put<T>(&T::SetColorQty));
+    s_colorEntries[0] = new TEEEFarbe(QT_TRANSLATE_NOOP("gaugix::Properties", "Nachtfarbe (=0)"),
+                                      Get<T>(&T::GetNightColor), Put<T>(&T::SetNightColor));
     for (int k = 1; k <= kLedMaxColors; ++k) {
-        auto* entry = new TEEEFarbe(QStringLiteral("Leuchtfarbe (=%1)").arg(k),
-                                    Get<T>(&T::GetLedColor), Put<T>(&T::SetLedColor));
+        auto* entry = new TEEEFarbe(
+            QCoreApplication::translate("gaugix::Properties", "Leuchtfarbe (=%1)").arg(k),
+            Get<T>(&T::GetLedColor), Put<T>(&T::SetLedColor));
         entry->Index = k;
         if (k >= 2)
             entry->hide();
@@ -218,7 +224,7 @@ void TGXled::EEInit() {
     }
     new TEEELinie();
     new TEEEFont(
-        "Schriftart",
+        QT_TRANSLATE_NOOP("gaugix::Properties", "Schriftart"),
         [](TGXElement& element, FontRecord& font) { static_cast<T&>(element).GetFont(font); },
         [](TGXElement& element, const FontRecord& font) {
             static_cast<T&>(element).SetFont(font);

@@ -18,6 +18,7 @@
 #include "text/number_text.h"
 
 #include <QLabel>
+#include <QtGlobal>
 
 #include <algorithm>
 
@@ -29,10 +30,11 @@ constexpr int kNumberFontSize = 16;
 // the panel would make a text of that many characters.
 constexpr int kMaxShownDecimals = 100;
 
-constexpr const char* kNumericDisplayDescription =
+constexpr const char* kNumericDisplayDescription = QT_TRANSLATE_NOOP(
+    "gaugix::Properties",
     "Zeigt Zahlenwert numerisch an, der sich aus der in Eingang definierten "
     "Berechnungsvorschrift bestimmt. Eingangswerte müssen als Zahlenwert (\"F\") formatiert "
-    "sein \r\nBsp: Eingang \"#5+1\" führt mit Befehl \"#5F12,3;\" zur Anzeige \"13,3\"";
+    "sein \r\nBsp: Eingang \"#5+1\" führt mit Befehl \"#5F12,3;\" zur Anzeige \"13,3\"");
 
 QLabel* makeLabel(QWidget* parent, Qt::Alignment alignment) {
     auto* label = new QLabel(parent);
@@ -235,23 +237,26 @@ void TGXNumericDisp::EEInit() {
     using E = TGXElement;
     auto* listing = new TEEListing();
     TPropertyEditor::RegisterListing(listing, kNumericDisplay);
-    new TEEETitel("Numerische Digitalanzeige");
+    new TEEETitel(QT_TRANSLATE_NOOP("gaugix::Properties", "Numerische Digitalanzeige"));
     new TEEELinie();
-    new TEEEZeichenUAuswahl("Name", "Zeigen", Get<E>(&E::GetDenom), Put<E>(&E::SetDenom),
-                            Get<T>(&T::GetShowName), Put<T>(&T::SetShowName));
+    new TEEEZeichenUAuswahl(QT_TRANSLATE_NOOP("gaugix::Properties", "Name"),
+                            QT_TRANSLATE_NOOP("gaugix::Properties", "Zeigen"), Get<E>(&E::GetDenom),
+                            Put<E>(&E::SetDenom), Get<T>(&T::GetShowName), Put<T>(&T::SetShowName));
     new TEEEEingangUAuswahl(Get<E>(&E::GetSource), Put<E>(&E::SetSource), Get<T>(&T::GetShowSource),
                             Put<T>(&T::SetShowSource));
-    new TEEEZeichenUAuswahl("Einheit", "Zeigen", Get<T>(&T::GetUnit), Put<T>(&T::SetUnit),
-                            Get<T>(&T::GetShowUnit), Put<T>(&T::SetShowUnit));
+    new TEEEZeichenUAuswahl(QT_TRANSLATE_NOOP("gaugix::Properties", "Einheit"),
+                            QT_TRANSLATE_NOOP("gaugix::Properties", "Zeigen"), Get<T>(&T::GetUnit),
+                            Put<T>(&T::SetUnit), Get<T>(&T::GetShowUnit), Put<T>(&T::SetShowUnit));
     new TEEELinie();
     CommonEntries::PositionAndSize();
     new TEEELinie();
-    new TEEEIntFeld("Nachkommastellen", Get<T>(&T::GetDecimal), Put<T>(&T::SetDecimal));
-    new TEEEAuswahlFeld("Feste Kommastellen", "", Get<T>(&T::GetFixedDecimal),
-                        Put<T>(&T::SetFixedDecimal));
+    new TEEEIntFeld(QT_TRANSLATE_NOOP("gaugix::Properties", "Nachkommastellen"),
+                    Get<T>(&T::GetDecimal), Put<T>(&T::SetDecimal));
+    new TEEEAuswahlFeld(QT_TRANSLATE_NOOP("gaugix::Properties", "Feste Kommastellen"), "",
+                        Get<T>(&T::GetFixedDecimal), Put<T>(&T::SetFixedDecimal));
     new TEEELinie();
     new TEEEFont(
-        "Schriftart",
+        QT_TRANSLATE_NOOP("gaugix::Properties", "Schriftart"),
         [](TGXElement& element, FontRecord& font) { static_cast<T&>(element).GetFont(font); },
         [](TGXElement& element, const FontRecord& font) {
             static_cast<T&>(element).SetFont(font);

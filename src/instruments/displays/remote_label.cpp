@@ -14,16 +14,18 @@
 #include "properties/ee_text_entries.h"
 
 #include <QLabel>
+#include <QtGlobal>
 
 namespace gaugix {
 
 namespace {
 constexpr int kRemoteLabelFontSize = 12;
 
-constexpr const char* kRemoteLabelDescription =
+constexpr const char* kRemoteLabelDescription = QT_TRANSLATE_NOOP(
+    "gaugix::Properties",
     "Zeigt Zeichenfolge (\"S\") an, die über den in Signaleingang definierten Kanal "
     "eingeht.\r\nBsp: Mit Eingang \"#5\" erscheint die Anzeige \"Eins\" beim Befehl "
-    "\"#5SEins;\"";
+    "\"#5SEins;\"");
 
 } // namespace
 
@@ -35,13 +37,13 @@ TGXRemoteLabel::TGXRemoteLabel(ElementContext& context) : TGXElement(context) {
     m_label = new QLabel(this);
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setGeometry(8, 8, width() - 16, height() - 16);
-    m_label->setText(kEmptyText);
+    m_label->setText(tr(kEmptyText));
     QFont font = m_label->font();
     font.setPointSize(kRemoteLabelFontSize);
     m_label->setFont(font);
     m_label->setWordWrap(true);
     SetTextColor(m_label, m_fontColor);
-    SetText(kEmptyText);
+    SetText(tr(kEmptyText).toStdString());
     IsDisplay = true;
     UpdateDisplay();
     CreateEditComp();
@@ -61,7 +63,7 @@ void TGXRemoteLabel::UpdateDisplay() {
 }
 
 void TGXRemoteLabel::ResetValue() {
-    SetText(kEmptyText);
+    SetText(tr(kEmptyText).toStdString());
     UpdateDisplay();
 }
 
@@ -101,15 +103,16 @@ void TGXRemoteLabel::EEInit() {
     using E = TGXElement;
     auto* listing = new TEEListing();
     TPropertyEditor::RegisterListing(listing, kRemoteLabel);
-    new TEEETitel("Fernanzeige");
+    new TEEETitel(QT_TRANSLATE_NOOP("gaugix::Properties", "Fernanzeige"));
     new TEEELinie();
-    new TEEEZeichenfeld("Name", Get<E>(&E::GetDenom), Put<E>(&E::SetDenom));
+    new TEEEZeichenfeld(QT_TRANSLATE_NOOP("gaugix::Properties", "Name"), Get<E>(&E::GetDenom),
+                        Put<E>(&E::SetDenom));
     new TEEEEingang(Get<E>(&E::GetSource), Put<E>(&E::SetSource));
     new TEEELinie();
     CommonEntries::PositionAndSize();
     new TEEELinie();
     new TEEEFont(
-        "Schriftart",
+        QT_TRANSLATE_NOOP("gaugix::Properties", "Schriftart"),
         [](TGXElement& element, FontRecord& font) { static_cast<T&>(element).GetFont(font); },
         [](TGXElement& element, const FontRecord& font) {
             static_cast<T&>(element).SetFont(font);

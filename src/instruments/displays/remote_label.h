@@ -17,7 +17,8 @@ class TGXRemoteLabel : public TGXElement {
 
 public:
     static constexpr const char* kTag = "GXREMOTELABEL";
-    static constexpr const char* kEmptyText = "leer";
+    // Shown until a text arrives; German, shown in the chosen language.
+    static constexpr const char* kEmptyText = QT_TR_NOOP("leer");
 
     explicit TGXRemoteLabel(ElementContext& context);
 

@@ -16,17 +16,19 @@
 
 #include <QEvent>
 #include <QPushButton>
+#include <QtGlobal>
 
 namespace gaugix {
 
 namespace {
 constexpr uint32_t kButtonBackground = 0x707070;
 
-constexpr const char* kPushButtonDescription =
+constexpr const char* kPushButtonDescription = QT_TRANSLATE_NOOP(
+    "gaugix::Properties",
     "Sendet beim Drücken des Tasters den Wert 1 als Zahlenwert (\"F\"). Im Modus "
     "\"Ein-Aus-Signal\" wird beim Durchdrücken des Tasters der Wert 1 und beim Loslassen "
     "der Wert 0 gesendet.\r\nBsp: Mit Ausgang \"#5\" erzeugt ein Drücken den Befehl "
-    "\"#5F1;\"";
+    "\"#5F1;\"");
 
 void setButtonTextColor(QPushButton* button, uint32_t color) {
     QPalette palette = button->palette();
@@ -156,20 +158,23 @@ void TGXButton::EEInit() {
     using E = TGXElement;
     auto* listing = new TEEListing();
     TPropertyEditor::RegisterListing(listing, kPushButton);
-    new TEEETitel("Taster");
+    new TEEETitel(QT_TRANSLATE_NOOP("gaugix::Properties", "Taster"));
     new TEEELinie();
-    new TEEEZeichenUAuswahl("Name", "Zeigen", Get<E>(&E::GetDenom), Put<E>(&E::SetDenom),
-                            Get<T>(&T::GetShowDenom), Put<T>(&T::SetShowDenom));
+    new TEEEZeichenUAuswahl(QT_TRANSLATE_NOOP("gaugix::Properties", "Name"),
+                            QT_TRANSLATE_NOOP("gaugix::Properties", "Zeigen"), Get<E>(&E::GetDenom),
+                            Put<E>(&E::SetDenom), Get<T>(&T::GetShowDenom),
+                            Put<T>(&T::SetShowDenom));
     new TEEEAusgangUAuswahl(Get<E>(&E::GetSource), Put<E>(&E::SetSource), Get<T>(&T::GetShowSource),
                             Put<T>(&T::SetShowSource));
     new TEEELinie();
     CommonEntries::PositionAndSize();
     new TEEELinie();
-    new TEEEAuswahlFeld("Ein-Aus-Signal", "Aktiv", Get<T>(&T::GetDoubleNotify),
-                        Put<T>(&T::SetDoubleNotify));
+    new TEEEAuswahlFeld(QT_TRANSLATE_NOOP("gaugix::Properties", "Ein-Aus-Signal"),
+                        QT_TRANSLATE_NOOP("gaugix::Properties", "Aktiv"),
+                        Get<T>(&T::GetDoubleNotify), Put<T>(&T::SetDoubleNotify));
     new TEEELinie();
     new TEEEFont(
-        "Schriftart",
+        QT_TRANSLATE_NOOP("gaugix::Properties", "Schriftart"),
         [](TGXElement& element, FontRecord& font) { static_cast<T&>(element).GetFont(font); },
         [](TGXElement& element, const FontRecord& font) {
             static_cast<T&>(element).SetFont(font);

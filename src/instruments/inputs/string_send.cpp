@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QtGlobal>
 
 #include <algorithm>
 
@@ -30,10 +31,11 @@ namespace {
 
 constexpr uint32_t kInputAreaColor = 0x707070;
 
-constexpr const char* kStringSendDescription =
+constexpr const char* kStringSendDescription = QT_TRANSLATE_NOOP(
+    "gaugix::Properties",
     "Sendet beliebige im Textfeld eingegebene Zeichenfolge an den in Signalausgang "
     "angegebenen Kanal.\r\nBsp: Zeichenfolge \"Test12\" und Ausgang \"#5\" resultiert in "
-    "Ausgabe \"#5STest12;\"";
+    "Ausgabe \"#5STest12;\"");
 
 void applyEditColors(QLineEdit* edit, uint32_t background, uint32_t text) {
     QPalette palette = edit->palette();
@@ -200,23 +202,26 @@ void TGXStringSend::EEInit() {
     using E = TGXElement;
     auto* listing = new TEEListing();
     TPropertyEditor::RegisterListing(listing, kStringSend);
-    new TEEETitel("Zeichenausgabe");
+    new TEEETitel(QT_TRANSLATE_NOOP("gaugix::Properties", "Zeichenausgabe"));
     new TEEELinie();
-    new TEEEZeichenUAuswahl("Name", "Zeigen", Get<E>(&E::GetDenom), Put<E>(&E::SetDenom),
-                            Get<T>(&T::GetShowName), Put<T>(&T::SetShowName));
+    new TEEEZeichenUAuswahl(QT_TRANSLATE_NOOP("gaugix::Properties", "Name"),
+                            QT_TRANSLATE_NOOP("gaugix::Properties", "Zeigen"), Get<E>(&E::GetDenom),
+                            Put<E>(&E::SetDenom), Get<T>(&T::GetShowName), Put<T>(&T::SetShowName));
     new TEEEAusgangUAuswahl(Get<E>(&E::GetSource), Put<E>(&E::SetSource), Get<T>(&T::GetShowSource),
                             Put<T>(&T::SetShowSource));
     new TEEELinie();
     CommonEntries::PositionAndSize();
     new TEEELinie();
     new TEEEFont(
-        "Schriftart",
+        QT_TRANSLATE_NOOP("gaugix::Properties", "Schriftart"),
         [](TGXElement& element, FontRecord& font) { static_cast<T&>(element).GetFont(font); },
         [](TGXElement& element, const FontRecord& font) {
             static_cast<T&>(element).SetFont(font);
         });
-    new TEEEFarbe("Hintergrundfarbe", Get<E>(&E::GetBckGndColor), Put<E>(&E::SetBckGndColor));
-    new TEEEFarbe("Farbe Schriftfeld", Get<T>(&T::GetEditColor), Put<T>(&T::SetEditColor));
+    new TEEEFarbe(QT_TRANSLATE_NOOP("gaugix::Properties", "Hintergrundfarbe"),
+                  Get<E>(&E::GetBckGndColor), Put<E>(&E::SetBckGndColor));
+    new TEEEFarbe(QT_TRANSLATE_NOOP("gaugix::Properties", "Farbe Schriftfeld"),
+                  Get<T>(&T::GetEditColor), Put<T>(&T::SetEditColor));
     CommonEntries::Frame();
     new TEEELinie();
     new TEEEBeschreibung(120, kStringSendDescription);

@@ -18,6 +18,7 @@
 #include "properties/ee_text_entries.h"
 #include "switch_face.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <algorithm>
@@ -28,7 +29,8 @@ namespace {
 
 constexpr uint32_t kBarBackground = 0xEEEEEE;
 
-constexpr const char* kSwitchBarDescription =
+constexpr const char* kSwitchBarDescription = QT_TRANSLATE_NOOP(
+    "gaugix::Properties",
     "Schalterleiste mit 1 bis 10 Schaltelementen. Es sind drei unterschiedliche Modi "
     "möglich:\r"
     "1. Im XOR-Modus ist immer nur ein Schalter gedrückt, wird ein anderer Schalter "
@@ -42,7 +44,7 @@ constexpr const char* kSwitchBarDescription =
     "3. Beim Modus DIP-Schalter können ebenfalls mehrere Schalter gleichzeitig gedrückt "
     "sein. Der Schalterindex wird binär interpretiert (2 hoch Index) und bei Druck einer "
     "Taste gesendet. Bei gedrückten Tasten 0 und 2 ergibt sich der Wert 5 (=1+4) für den "
-    "Ausgang (z.B. #5F5;).";
+    "Ausgang (z.B. #5F5;).");
 
 std::string captionKey(int index) {
     return "caption" + std::to_string(index);
@@ -303,24 +305,31 @@ void TGXSwitch::EEInit() {
     using E = TGXElement;
     auto* listing = new TEEListing();
     TPropertyEditor::RegisterListing(listing, kSwitchBar);
-    new TEEETitel("Schalterleiste");
+    new TEEETitel(QT_TRANSLATE_NOOP("gaugix::Properties", "Schalterleiste"));
     new TEEELinie();
-    new TEEEZeichenUAuswahl("Name", "Zeigen", Get<E>(&E::GetDenom), Put<E>(&E::SetDenom),
-                            Get<T>(&T::GetShowName), Put<T>(&T::SetShowName));
+    new TEEEZeichenUAuswahl(QT_TRANSLATE_NOOP("gaugix::Properties", "Name"),
+                            QT_TRANSLATE_NOOP("gaugix::Properties", "Zeigen"), Get<E>(&E::GetDenom),
+                            Put<E>(&E::SetDenom), Get<T>(&T::GetShowName), Put<T>(&T::SetShowName));
     new TEEEAusgangUAuswahl(Get<E>(&E::GetSource), Put<E>(&E::SetSource), Get<T>(&T::GetShowSource),
                             Put<T>(&T::SetShowSource));
     new TEEELinie();
-    new TEEEAuswahlbox("Ausrichtung", {"Horizontal", "Vertikal"}, Get<T>(&T::GetOrientation),
-                       Put<T>(&T::SetOrientation));
-    new TEEEAuswahlbox("Modus", {"XOR - Radioleiste", "Schalterleiste", "DIP-Schalter"},
+    new TEEEAuswahlbox(QT_TRANSLATE_NOOP("gaugix::Properties", "Ausrichtung"),
+                       {QT_TRANSLATE_NOOP("gaugix::PropertyChoices", "Horizontal"),
+                        QT_TRANSLATE_NOOP("gaugix::PropertyChoices", "Vertikal")},
+                       Get<T>(&T::GetOrientation), Put<T>(&T::SetOrientation));
+    new TEEEAuswahlbox(QT_TRANSLATE_NOOP("gaugix::Properties", "Modus"),
+                       {QT_TRANSLATE_NOOP("gaugix::PropertyChoices", "XOR - Radioleiste"),
+                        QT_TRANSLATE_NOOP("gaugix::PropertyChoices", "Schalterleiste"),
+                        QT_TRANSLATE_NOOP("gaugix::PropertyChoices", "DIP-Schalter")},
                        Get<T>(&T::GetMode), Put<T>(&T::SetMode));
     new TEEELinie();
     CommonEntries::PositionAndSize();
     new TEEELinie();
-    new TEEEIntFeld("Schaltflächen", Get<T>(&T::GetSwitchQty), Put<T>(&T::SetSwitchQty));
+    new TEEEIntFeld(QT_TRANSLATE_NOOP("gaugix::Properties", "Schaltflächen"),
+                    Get<T>(&T::GetSwitchQty), Put<T>(&T::SetSwitchQty));
     for (int i = 0; i < kMaxSwitches; ++i) {
         auto* entry = new TEEEZeichenfeld(
-            QStringLiteral("Beschriftung (=%1)").arg(i),
+            QCoreApplication::translate("gaugix::Properties", "Beschriftung (=%1)").arg(i),
             [](TGXElement& element) {
                 return static_cast<T&>(element).GetSwitchCaption(CurrentIndex);
             },
@@ -332,7 +341,7 @@ void TGXSwitch::EEInit() {
     }
     new TEEELinie();
     new TEEEFont(
-        "Schriftart",
+        QT_TRANSLATE_NOOP("gaugix::Properties", "Schriftart"),
         [](TGXElement& element, FontRecord& font) { static_cast<T&>(element).GetFont(font); },
         [](TGXElement& element, const FontRecord& font) {
             static_cast<T&>(element).SetFont(font);

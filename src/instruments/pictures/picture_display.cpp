@@ -17,6 +17,7 @@
 #include "properties/ee_number_entries.h"
 #include "properties/ee_text_entries.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -30,12 +31,13 @@ constexpr int kCaptionLeft = 4;
 constexpr int kPictureCaptionTop = 2;
 constexpr uint32_t kReadOnlyFieldColor = 0xF0F0F0;
 
-constexpr const char* kPictureDisplayDescription =
+constexpr const char* kPictureDisplayDescription = QT_TRANSLATE_NOOP(
+    "gaugix::Properties",
     "Bildanzeige für die Formate PNG, BMP und JPG. Es können bis zu 10 Bilder hinterlegt "
     "werden. Jedem Bild ist ein Index zugeordnet über welchen es über den Eingang angewählt "
     "werden kann. Ein Eingangswert von 0 blendet das Instrument aus, ein Wert von 1 zeigt "
     "Bild 1 usw.. Zwischenwerte werden aufgerundet.\rDas Instrument ist genauso zur "
-    "statischen Anzeige eines Bildes geeignet. Der Eingang bleibt in diesem Fall frei.";
+    "statischen Anzeige eines Bildes geeignet. Der Eingang bleibt in diesem Fall frei.");
 
 // One listing and one file set serve every picture display; the instrument the
 // panel shows switches their rows and keys.
@@ -48,7 +50,7 @@ std::string fileKey(int index) {
 }
 
 QString fileCaption(int index) {
-    return QStringLiteral("Bilddatei (=%1)").arg(index);
+    return QCoreApplication::translate("gaugix::Properties", "Bilddatei (=%1)").arg(index);
 }
 
 bool validIndex(int index) {
@@ -367,21 +369,27 @@ void TGXPicture::EEInit() {
     using E = TGXElement;
     auto* listing = new TEEListing();
     TPropertyEditor::RegisterListing(listing, kPicture);
-    new TEEETitel("Bildanzeige");
+    new TEEETitel(QT_TRANSLATE_NOOP("gaugix::Properties", "Bildanzeige"));
     new TEEELinie();
-    new TEEEZeichenUAuswahl("Name", "Zeigen", Get<E>(&E::GetDenom), Put<E>(&E::SetDenom),
-                            Get<T>(&T::GetShowName), Put<T>(&T::SetShowName));
+    new TEEEZeichenUAuswahl(QT_TRANSLATE_NOOP("gaugix::Properties", "Name"),
+                            QT_TRANSLATE_NOOP("gaugix::Properties", "Zeigen"), Get<E>(&E::GetDenom),
+                            Put<E>(&E::SetDenom), Get<T>(&T::GetShowName), Put<T>(&T::SetShowName));
     new TEEEEingangUAuswahl(Get<E>(&E::GetSource), Put<E>(&E::SetSource), Get<T>(&T::GetShowSource),
                             Put<T>(&T::SetShowSource));
     new TEEELinie();
-    new TEEEAuswahlbox("Bildmodus",
-                       {"Einpassen", "Strecken", "Feste Breite", "Feste Höhe", "Originalgröße"},
+    new TEEEAuswahlbox(QT_TRANSLATE_NOOP("gaugix::Properties", "Bildmodus"),
+                       {QT_TRANSLATE_NOOP("gaugix::PropertyChoices", "Einpassen"),
+                        QT_TRANSLATE_NOOP("gaugix::PropertyChoices", "Strecken"),
+                        QT_TRANSLATE_NOOP("gaugix::PropertyChoices", "Feste Breite"),
+                        QT_TRANSLATE_NOOP("gaugix::PropertyChoices", "Feste Höhe"),
+                        QT_TRANSLATE_NOOP("gaugix::PropertyChoices", "Originalgröße")},
                        Get<T>(&T::ShowViewMode), Put<T>(&T::SetViewMode));
     new TEEELinie();
     CommonEntries::PositionAndSize();
     s_sizeEntry = dynamic_cast<TEEEIntPaar*>(listing->Entries.back());
     new TEEELinie();
-    new TEEEIntFeld("Anzahl Bilder", Get<T>(&T::GetPicQty), Put<T>(&T::SetPicQty));
+    new TEEEIntFeld(QT_TRANSLATE_NOOP("gaugix::Properties", "Anzahl Bilder"), Get<T>(&T::GetPicQty),
+                    Put<T>(&T::SetPicQty));
     for (int k = 1; k <= kMaxPictures; ++k) {
         auto* entry = new TEEEBildDatei(
             fileCaption(k),
@@ -395,10 +403,11 @@ void TGXPicture::EEInit() {
         s_fileEntries[k - 1] = entry;
     }
     new TEEELinie();
-    new TEEERealFeld("Anfangswert", Get<E>(&E::GetInitValue), Put<E>(&E::SetInitValue));
+    new TEEERealFeld(QT_TRANSLATE_NOOP("gaugix::Properties", "Anfangswert"),
+                     Get<E>(&E::GetInitValue), Put<E>(&E::SetInitValue));
     new TEEELinie();
     new TEEEFont(
-        "Schriftart",
+        QT_TRANSLATE_NOOP("gaugix::Properties", "Schriftart"),
         [](TGXElement& element, FontRecord& font) { static_cast<T&>(element).GetFont(font); },
         [](TGXElement& element, const FontRecord& font) {
             static_cast<T&>(element).SetFont(font);

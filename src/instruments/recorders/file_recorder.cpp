@@ -10,16 +10,19 @@
 #include "properties/ee_listing.h"
 #include "properties/ee_text_entries.h"
 
+#include <QtGlobal>
+
 namespace gaugix {
 
 namespace {
-constexpr const char* kFileRecorderDescription =
+constexpr const char* kFileRecorderDescription = QT_TRANSLATE_NOOP(
+    "gaugix::Properties",
     "Schreibt eingehende numerische Werte in Datei. Optional können die Werte "
     "durchnummeriert werden und/oder mit einem Zeitstempel (in Sekunden) versehen werden. "
     "Nach dem Öffnen des Projekts und nach \"Werte zurücksetzen\" wird die Datei "
     "überschrieben. Ansonsten werden bei mehrmaligem Verbinden die Werte jeweils "
     "angehängt.\rDie Option \"csv-kompatibel\" ermöglicht eine Spaltentrennung beim Öffnen "
-    "der Datei mit Tabellenkalkulationen.";
+    "der Datei mit Tabellenkalkulationen.");
 } // namespace
 
 TGXFileRec::TGXFileRec(ElementContext& context) : TRecorderElement(context, "record.dat") {
@@ -89,23 +92,30 @@ void TGXFileRec::EEInit() {
     using R = TRecorderElement;
     auto* listing = new TEEListing();
     TPropertyEditor::RegisterListing(listing, kFileRecorder);
-    new TEEETitel("Dateirekorder");
+    new TEEETitel(QT_TRANSLATE_NOOP("gaugix::Properties", "Dateirekorder"));
     new TEEELinie();
-    new TEEEZeichenUAuswahl("Name", "Zeigen", Get<E>(&E::GetDenom), Put<E>(&E::SetDenom),
-                            Get<T>(&T::GetShowDenom), Put<T>(&T::SetShowDenom));
+    new TEEEZeichenUAuswahl(QT_TRANSLATE_NOOP("gaugix::Properties", "Name"),
+                            QT_TRANSLATE_NOOP("gaugix::Properties", "Zeigen"), Get<E>(&E::GetDenom),
+                            Put<E>(&E::SetDenom), Get<T>(&T::GetShowDenom),
+                            Put<T>(&T::SetShowDenom));
     new TEEEEingangUAuswahl(Get<E>(&E::GetSource), Put<E>(&E::SetSource), Get<T>(&T::GetShowSource),
                             Put<T>(&T::SetShowSource));
     new TEEELinie();
     CommonEntries::PositionAndSize();
     new TEEELinie();
-    new TEEEDateiauswahl("Dateiname", Get<R>(&R::GetFileName), Put<R>(&R::SetFileName));
+    new TEEEDateiauswahl(QT_TRANSLATE_NOOP("gaugix::Properties", "Dateiname"),
+                         Get<R>(&R::GetFileName), Put<R>(&R::SetFileName));
     new TEEELinie();
-    new TEEEAuswahlFeld("Nummerierung", "Aufzeichnen", Get<T>(&T::GetNumbering),
-                        Put<T>(&T::SetNumbering));
-    new TEEEAuswahlFeld("Zeitstempel", "Aufzeichnen", Get<T>(&T::GetTimestamp),
-                        Put<T>(&T::SetTimestamp));
+    new TEEEAuswahlFeld(QT_TRANSLATE_NOOP("gaugix::Properties", "Nummerierung"),
+                        QT_TRANSLATE_NOOP("gaugix::Properties", "Aufzeichnen"),
+                        Get<T>(&T::GetNumbering), Put<T>(&T::SetNumbering));
+    new TEEEAuswahlFeld(QT_TRANSLATE_NOOP("gaugix::Properties", "Zeitstempel"),
+                        QT_TRANSLATE_NOOP("gaugix::Properties", "Aufzeichnen"),
+                        Get<T>(&T::GetTimestamp), Put<T>(&T::SetTimestamp));
     new TEEELinie();
-    new TEEEAuswahlFeld("Dateiformat", "csv-kompatibel", Get<T>(&T::GetCsv), Put<T>(&T::SetCsv));
+    new TEEEAuswahlFeld(QT_TRANSLATE_NOOP("gaugix::Properties", "Dateiformat"),
+                        QT_TRANSLATE_NOOP("gaugix::Properties", "csv-kompatibel"),
+                        Get<T>(&T::GetCsv), Put<T>(&T::SetCsv));
     new TEEELinie();
     new TEEEBeschreibung(220, kFileRecorderDescription);
     new TEEELinie();

@@ -1,9 +1,9 @@
 #include "recorder_element.h"
 
 #include "elements/colors.h"
+#include "elements/file_error_message.h"
 #include "elements/frame_shape.h"
 #include "instruments/text_measure.h"
-#include "text/file_error_text.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -92,13 +92,12 @@ void TRecorderElement::showFault() {
     const RecorderFault fault = File().Fault();
     if (fault != RecorderFault::None) {
         const QString path = QString::fromStdString(m_openedPath);
-        const QString reason = QString::fromStdString(FileErrorText(File().FaultError()));
+        const QString reason = FileErrorMessage(File().FaultError());
         setToolTip(
             fault == RecorderFault::Open
-                ? QStringLiteral("Die Datei %1 kann nicht geöffnet werden: %2.").arg(path, reason)
-                : QStringLiteral("In die Datei %1 kann nicht geschrieben werden: %2. Es "
-                                 "fehlen Werte; was danach kam, steht in der Datei nach "
-                                 "einer Zeile \"---\".")
+                ? tr("Die Datei %1 kann nicht geöffnet werden: %2.").arg(path, reason)
+                : tr("In die Datei %1 kann nicht geschrieben werden: %2. Es fehlen Werte; was "
+                     "danach kam, steht in der Datei nach einer Zeile \"---\".")
                       .arg(path, reason));
         show();
     }

@@ -14,6 +14,8 @@
 #include "properties/ee_text_entries.h"
 #include "protocol/terminal.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cmath>
 #include <mutex>
@@ -21,7 +23,8 @@
 namespace gaugix {
 
 namespace {
-constexpr const char* kTableRecorderDescription =
+constexpr const char* kTableRecorderDescription = QT_TRANSLATE_NOOP(
+    "gaugix::Properties",
     "Schreibt die Werte mehrerer Eingänge als Spalten einer Tabelle in eine Datei, eine "
     "Zeile je Messung, unter einer Kopfzeile mit den Spaltennamen. Je Zeile unter "
     "\"Spalten\" steht eine Spalte als \"Name = Ausdruck\", bis zu 32 Spalten. Eine Zeile "
@@ -29,7 +32,7 @@ constexpr const char* kTableRecorderDescription =
     "übrigen), oder im Takt der \"Abtastperiode\" (in Sekunden). Optional mit laufender "
     "Nummer, Zeitstempel in Sekunden und Datum und Uhrzeit (ISO 8601). Nach dem Öffnen des "
     "Projekts und nach \"Werte zurücksetzen\" wird die Datei überschrieben, sonst wird "
-    "angehängt.\rBsp: \"Druck = #5\" und \"Temperatur = #6/10\" ergeben zwei Spalten.";
+    "angehängt.\rBsp: \"Druck = #5\" und \"Temperatur = #6/10\" ergeben zwei Spalten.");
 
 constexpr const char* kDefaultColumns[][2] = {{"Wert1", "#5"}, {"Wert2", "#6"}};
 
@@ -146,8 +149,9 @@ void TGXTableRec::UpdateCaption() {
     std::string caption = GetDenom();
     if (!caption.empty())
         caption += ' ';
-    caption +=
-        "(" + std::to_string(m_columnCount) + (m_columnCount == 1 ? " Spalte)" : " Spalten)");
+    caption += (m_columnCount == 1 ? tr("(%1 Spalte)") : tr("(%1 Spalten)"))
+                   .arg(m_columnCount)
+                   .toStdString();
     SetCaptionText(caption);
 }
 
@@ -238,9 +242,9 @@ std::string TGXTableRec::GetColumnsText() const {
 std::string TGXTableRec::ColumnsTextRefusal(const std::string& text) {
     const std::size_t count = parseColumns(text).size();
     if (count == 0)
-        return "Nicht übernommen: Mindestens eine Spalte.";
+        return tr("Nicht übernommen: Mindestens eine Spalte.").toStdString();
     if (count > static_cast<std::size_t>(kMaxColumns))
-        return "Nicht übernommen: Höchstens 32 Spalten.";
+        return tr("Nicht übernommen: Höchstens 32 Spalten.").toStdString();
     return {};
 }
 
@@ -308,29 +312,40 @@ void TGXTableRec::EEInit() {
     using R = TRecorderElement;
     auto* listing = new TEEListing();
     TPropertyEditor::RegisterListing(listing, kTableRecorder);
-    new TEEETitel("Tabellenschreiber");
+    new TEEETitel(QT_TRANSLATE_NOOP("gaugix::Properties", "Tabellenschreiber"));
     new TEEELinie();
-    new TEEEZeichenfeld("Name", Get<E>(&E::GetDenom), Put<E>(&E::SetDenom));
+    new TEEEZeichenfeld(QT_TRANSLATE_NOOP("gaugix::Properties", "Name"), Get<E>(&E::GetDenom),
+                        Put<E>(&E::SetDenom));
     new TEEEZeilenliste(
-        "Spalten (Name = Ausdruck)", 6, Get<T>(&T::GetColumnsText), Put<T>(&T::SetColumnsText),
+        QT_TRANSLATE_NOOP("gaugix::Properties", "Spalten (Name = Ausdruck)"), 6,
+        Get<T>(&T::GetColumnsText), Put<T>(&T::SetColumnsText),
         [](const std::string& text) { return QString::fromStdString(ColumnsTextRefusal(text)); });
     new TEEELinie();
     CommonEntries::PositionAndSize();
     new TEEELinie();
-    new TEEEDateiauswahl("Dateiname", Get<R>(&R::GetFileName), Put<R>(&R::SetFileName));
+    new TEEEDateiauswahl(QT_TRANSLATE_NOOP("gaugix::Properties", "Dateiname"),
+                         Get<R>(&R::GetFileName), Put<R>(&R::SetFileName));
     new TEEELinie();
-    new TEEEAuswahlbox("Zeile schreiben", {"bei jedem Wert", "im Takt der Abtastperiode"},
+    new TEEEAuswahlbox(QT_TRANSLATE_NOOP("gaugix::Properties", "Zeile schreiben"),
+                       {QT_TRANSLATE_NOOP("gaugix::PropertyChoices", "bei jedem Wert"),
+                        QT_TRANSLATE_NOOP("gaugix::PropertyChoices", "im Takt der Abtastperiode")},
                        Get<T>(&T::GetLineMode), Put<T>(&T::SetLineMode));
-    new TEEERealFeld("Abtastperiode/Sek", Get<T>(&T::GetDutycycle), Put<T>(&T::SetDutycycle));
+    new TEEERealFeld(QT_TRANSLATE_NOOP("gaugix::Properties", "Abtastperiode/Sek"),
+                     Get<T>(&T::GetDutycycle), Put<T>(&T::SetDutycycle));
     new TEEELinie();
-    new TEEEAuswahlFeld("Nummerierung", "Aufzeichnen", Get<T>(&T::GetNumbering),
-                        Put<T>(&T::SetNumbering));
-    new TEEEAuswahlFeld("Zeitstempel", "Aufzeichnen", Get<T>(&T::GetTimestamp),
-                        Put<T>(&T::SetTimestamp));
-    new TEEEAuswahlFeld("Datum/Uhrzeit", "Aufzeichnen", Get<T>(&T::GetDateTime),
-                        Put<T>(&T::SetDateTime));
+    new TEEEAuswahlFeld(QT_TRANSLATE_NOOP("gaugix::Properties", "Nummerierung"),
+                        QT_TRANSLATE_NOOP("gaugix::Properties", "Aufzeichnen"),
+                        Get<T>(&T::GetNumbering), Put<T>(&T::SetNumbering));
+    new TEEEAuswahlFeld(QT_TRANSLATE_NOOP("gaugix::Properties", "Zeitstempel"),
+                        QT_TRANSLATE_NOOP("gaugix::Properties", "Aufzeichnen"),
+                        Get<T>(&T::GetTimestamp), Put<T>(&T::SetTimestamp));
+    new TEEEAuswahlFeld(QT_TRANSLATE_NOOP("gaugix::Properties", "Datum/Uhrzeit"),
+                        QT_TRANSLATE_NOOP("gaugix::Properties", "Aufzeichnen"),
+                        Get<T>(&T::GetDateTime), Put<T>(&T::SetDateTime));
     new TEEELinie();
-    new TEEEAuswahlFeld("Dateiformat", "csv-kompatibel", Get<T>(&T::GetCsv), Put<T>(&T::SetCsv));
+    new TEEEAuswahlFeld(QT_TRANSLATE_NOOP("gaugix::Properties", "Dateiformat"),
+                        QT_TRANSLATE_NOOP("gaugix::Properties", "csv-kompatibel"),
+                        Get<T>(&T::GetCsv), Put<T>(&T::SetCsv));
     new TEEELinie();
     new TEEEBeschreibung(240, kTableRecorderDescription);
     new TEEELinie();

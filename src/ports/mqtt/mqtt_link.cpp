@@ -1,6 +1,9 @@
 #include "mqtt_link.h"
 
+#include "connect_failure.h"
 #include "text/number_text.h"
+
+#include <QCoreApplication>
 
 #include <mosquitto.h>
 
@@ -16,15 +19,16 @@ void initLibrary() {
 }
 
 // The broker's CONNACK codes (MQTT 3.1.1) in the user's words.
-const char* connackReason(int rc) {
+std::string connackReason(int rc) {
     switch (rc) {
     case 2:
-        return "Client-ID abgelehnt";
+        return PortReason(QT_TRANSLATE_NOOP("gaugix::PortReasons", "Client-ID abgelehnt"));
     case 4:
     case 5:
-        return "Anmeldung abgelehnt";
+        return PortReason(QT_TRANSLATE_NOOP("gaugix::PortReasons", "Anmeldung abgelehnt"));
     default:
-        return "Broker lehnt die Verbindung ab";
+        return PortReason(
+            QT_TRANSLATE_NOOP("gaugix::PortReasons", "Broker lehnt die Verbindung ab"));
     }
 }
 
@@ -43,12 +47,14 @@ bool MqttLink::Open(const std::string& password, std::string& failure) {
     const MqttSettings& s = m_settings;
     int32_t port = 0;
     if (!TextToInt(s.Port, port) || port < 1 || port > 65535) {
-        failure = MqttFailureText(s, "keine gültige Portnummer");
+        failure = MqttFailureText(
+            s, PortReason(QT_TRANSLATE_NOOP("gaugix::PortReasons", "keine gültige Portnummer")));
         return false;
     }
     m_client = mosquitto_new(s.ClientId.empty() ? nullptr : s.ClientId.c_str(), true, this);
     if (m_client == nullptr) {
-        failure = MqttFailureText(s, "Client-ID ungültig");
+        failure = MqttFailureText(
+            s, PortReason(QT_TRANSLATE_NOOP("gaugix::PortReasons", "Client-ID ungültig")));
         return false;
     }
     mosquitto_int_option(m_client, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V311);
@@ -56,7 +62,10 @@ bool MqttLink::Open(const std::string& password, std::string& failure) {
         mosquitto_username_pw_set(m_client, s.User.c_str(), password.c_str());
     if (!s.CaFile.empty() && mosquitto_tls_set(m_client, s.CaFile.c_str(), nullptr, nullptr,
                                                nullptr, nullptr) != MOSQ_ERR_SUCCESS) {
-        failure = MqttFailureText(s, "CA-Datei nicht lesbar: " + s.CaFile);
+        failure = MqttFailureText(
+            s, QCoreApplication::translate("gaugix::PortReasons", "CA-Datei nicht lesbar: %1")
+                   .arg(QString::fromStdString(s.CaFile))
+                   .toStdString());
         Close();
         return false;
     }
@@ -128,17 +137,17 @@ bool MqttLink::RefusedLogin() const {
 std::string MqttLink::WhyDown() const {
     switch (m_answer.load()) {
     case Answer::Pending:
-        return "Broker antwortet nicht";
+        return PortReason(QT_TRANSLATE_NOOP("gaugix::PortReasons", "Broker antwortet nicht"));
     case Answer::Refused:
         return connackReason(m_refusal.load());
     case Answer::Unreachable:
-        return "Broker nicht erreichbar";
+        return PortReason(QT_TRANSLATE_NOOP("gaugix::PortReasons", "Broker nicht erreichbar"));
     case Answer::UnknownHost:
-        return "Rechner unbekannt";
+        return PortReason(QT_TRANSLATE_NOOP("gaugix::PortReasons", "Rechner unbekannt"));
     case Answer::Accepted:
         break;
     }
-    return "Verbindung zum Broker verloren";
+    return PortReason(QT_TRANSLATE_NOOP("gaugix::PortReasons", "Verbindung zum Broker verloren"));
 }
 
 void MqttLink::answered(Answer answer, int refusal) {

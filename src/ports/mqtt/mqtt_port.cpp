@@ -1,8 +1,11 @@
 #include "mqtt_port.h"
 
+#include "connect_failure.h"
 #include "mqtt_password.h"
 #include "mqtt_router.h"
 #include "protocol/loop_wake.h"
+
+#include <QCoreApplication>
 
 #include <mosquitto.h>
 
@@ -14,17 +17,24 @@ std::string publishFailureText(int rc) {
     switch (rc) {
     case MOSQ_ERR_NO_CONN:
     case MOSQ_ERR_CONN_LOST:
-        return "Senden fehlgeschlagen, keine Verbindung zum Broker";
+        return PortReason(QT_TRANSLATE_NOOP("gaugix::PortReasons",
+                                            "Senden fehlgeschlagen, keine Verbindung zum Broker"));
     case MOSQ_ERR_INVAL:
     case MOSQ_ERR_MALFORMED_UTF8:
-        return "Senden fehlgeschlagen, das Sendethema ist ungültig";
+        return PortReason(QT_TRANSLATE_NOOP("gaugix::PortReasons",
+                                            "Senden fehlgeschlagen, das Sendethema ist ungültig"));
     case MOSQ_ERR_PAYLOAD_SIZE:
     case MOSQ_ERR_OVERSIZE_PACKET:
-        return "Senden fehlgeschlagen, die Nachricht ist zu groß";
+        return PortReason(QT_TRANSLATE_NOOP("gaugix::PortReasons",
+                                            "Senden fehlgeschlagen, die Nachricht ist zu groß"));
     case MOSQ_ERR_NOMEM:
-        return "Senden fehlgeschlagen, kein Speicher";
+        return PortReason(
+            QT_TRANSLATE_NOOP("gaugix::PortReasons", "Senden fehlgeschlagen, kein Speicher"));
     default:
-        return "Senden fehlgeschlagen (Fehler " + std::to_string(rc) + ")";
+        return QCoreApplication::translate("gaugix::PortReasons",
+                                           "Senden fehlgeschlagen (Fehler %1)")
+            .arg(rc)
+            .toStdString();
     }
 }
 
@@ -50,14 +60,16 @@ std::string TMqttPort::Name() const {
 }
 
 void TMqttPort::SetCommandTopic(const std::string& topic) {
-    takeTopic(m_settings.CommandTopic, topic, "Befehlsthema");
+    takeTopic(m_settings.CommandTopic, topic,
+              QT_TRANSLATE_NOOP("gaugix::PortReasons", "Befehlsthema „%1“ nicht übernommen: %2"));
 }
 
 void TMqttPort::SetSendTopic(const std::string& topic) {
-    takeTopic(m_settings.SendTopic, topic, "Sendethema");
+    takeTopic(m_settings.SendTopic, topic,
+              QT_TRANSLATE_NOOP("gaugix::PortReasons", "Sendethema „%1“ nicht übernommen: %2"));
 }
 
-void TMqttPort::takeTopic(std::string& setting, const std::string& topic, const char* what) {
+void TMqttPort::takeTopic(std::string& setting, const std::string& topic, const char* refusedText) {
     const std::string refusal = MqttTopicRefusal(topic);
     if (refusal.empty()) {
         setting = topic;
@@ -65,8 +77,9 @@ void TMqttPort::takeTopic(std::string& setting, const std::string& topic, const 
     }
     if (!Refused.empty())
         Refused += '\n';
-    Refused += MqttFailureText(m_settings,
-                               std::string(what) + " „" + topic + "“ nicht übernommen: " + refusal);
+    const QString text = QCoreApplication::translate(kPortReasonContext, refusedText)
+                             .arg(QString::fromStdString(topic), QString::fromStdString(refusal));
+    Refused += MqttFailureText(m_settings, text.toStdString());
 }
 
 void TMqttPort::Connect() {
@@ -77,7 +90,9 @@ void TMqttPort::Connect() {
     m_sendFailure.clear();
     std::string password;
     if (!MqttPasswords::Find(m_settings, password)) {
-        Failure = MqttFailureText(m_settings, "kein Passwort angegeben");
+        Failure = MqttFailureText(
+            m_settings,
+            PortReason(QT_TRANSLATE_NOOP("gaugix::PortReasons", "kein Passwort angegeben")));
         return;
     }
     auto router =
@@ -159,7 +174,11 @@ void TMqttPort::linkChanged() {
         return;
     if (m_link->FirstAnswer() == MqttLink::Answer::Accepted) {
         m_openTimer.stop();
-        Failure = m_link->Up() ? std::string() : lostText() + ", neuer Versuch läuft";
+        Failure = m_link->Up() ? std::string()
+                               : QCoreApplication::translate("gaugix::PortReasons",
+                                                             "%1, neuer Versuch läuft")
+                                     .arg(QString::fromStdString(lostText()))
+                                     .toStdString();
     }
     LoopWake::Program().Raise(); // the connected loop shows the changed reason
 }
@@ -174,14 +193,19 @@ void TMqttPort::openTimedOut() {
 void TMqttPort::tooLong(const std::string& topic) {
     if (m_link == nullptr || m_lost.load())
         return;
-    Failure = MqttFailureText(m_settings,
-                              "Nachricht auf „" + topic + "“ zu lang für einen Befehl (höchstens " +
-                                  std::to_string(kMaxCommandLength) + " Zeichen), nicht gelesen");
+    const QString text =
+        QCoreApplication::translate("gaugix::PortReasons",
+                                    "Nachricht auf „%1“ zu lang für einen "
+                                    "Befehl (höchstens %2 Zeichen), nicht gelesen")
+            .arg(QString::fromStdString(topic), QString::number(kMaxCommandLength));
+    Failure = MqttFailureText(m_settings, text.toStdString());
     LoopWake::Program().Raise();
 }
 
 std::string TMqttPort::lostText() const {
-    return MqttFailureText(m_settings, "Verbindung zum Broker verloren");
+    return MqttFailureText(
+        m_settings,
+        PortReason(QT_TRANSLATE_NOOP("gaugix::PortReasons", "Verbindung zum Broker verloren")));
 }
 
 } // namespace gaugix

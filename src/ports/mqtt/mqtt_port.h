@@ -81,7 +81,8 @@ private:
     void openTimedOut();
     // A mapped payload too long for a command was dropped: told once per connection.
     void tooLong(const std::string& topic);
-    void takeTopic(std::string& setting, const std::string& topic, const char* what);
+    // refusedText: the German "… „%1“ nicht übernommen: %2" for this topic.
+    void takeTopic(std::string& setting, const std::string& topic, const char* refusedText);
     std::string lostText() const;
 
     MqttSettings m_settings;

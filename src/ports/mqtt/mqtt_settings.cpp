@@ -1,5 +1,6 @@
 #include "mqtt_settings.h"
 
+#include "connect_failure.h"
 #include "text/number_text.h"
 
 #include <mosquitto.h>
@@ -61,8 +62,9 @@ std::string NewMqttClientId() {
 
 std::string MqttTopicRefusal(std::string_view topic) {
     if (topic.find_first_of("+#") != std::string_view::npos)
-        return "+ und # sind hier nicht erlaubt: es muss genau ein Thema sein (Platzhalter "
-               "nur in der Tabelle „Thema → Kanal“)";
+        return PortReason(QT_TRANSLATE_NOOP(
+            "gaugix::PortReasons", "+ und # sind hier nicht erlaubt: es muss genau ein Thema "
+                                   "sein (Platzhalter nur in der Tabelle „Thema → Kanal“)"));
     return {};
 }
 
