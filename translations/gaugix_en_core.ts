@@ -52,6 +52,58 @@
         <translation>--language knows only de and en.</translation>
     </message>
     <message>
+        <source>Nur eine Datei kann geöffnet werden.</source>
+        <translation>Only one file can be opened.</translation>
+    </message>
+    <message>
+        <source>--export-png braucht eine Projektdatei.</source>
+        <translation>--export-png needs a project file.</translation>
+    </message>
+    <message>
+        <source>--retry gilt nur mit --headless.</source>
+        <translation>--retry works only with --headless.</translation>
+    </message>
+    <message>
+        <source>--headless braucht eine Projektdatei.</source>
+        <translation>--headless needs a project file.</translation>
+    </message>
+    <message>
+        <source>--headless und --export-png gehen nicht zusammen.</source>
+        <translation>--headless and --export-png do not go together.</translation>
+    </message>
+    <message>
+        <source>Teilt das Dashboard mit Browsern.</source>
+        <translation>Shares the dashboard with browsers.</translation>
+    </message>
+    <message>
+        <source>[adresse:]port</source>
+        <translation>[address:]port</translation>
+    </message>
+    <message>
+        <source>Höchstens so viele Browser zugleich.</source>
+        <translation>At most this many browsers at once.</translation>
+    </message>
+    <message>
+        <source>anzahl</source>
+        <translation>count</translation>
+    </message>
+    <message>
+        <source>Verlangt den Zuschauerschlüssel auch auf 127.0.0.1.</source>
+        <translation>Asks for the viewer key on 127.0.0.1 too.</translation>
+    </message>
+    <message>
+        <source>Zertifikat (PEM) für HTTPS.</source>
+        <translation>Certificate (PEM) for HTTPS.</translation>
+    </message>
+    <message>
+        <source>datei</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Privater Schlüssel (PEM) für HTTPS.</source>
+        <translation>Private key (PEM) for HTTPS.</translation>
+    </message>
+    <message>
         <source>
 
 Gaugix zeigt die Werte von Geräten an einer seriellen Schnittstelle, über UDP, TCP oder MQTT.
@@ -66,9 +118,19 @@ Optionen:
                  verbindet alle Schnittstellen und zeichnet mit den
                  Dateischreibern auf, bis SIGINT oder SIGTERM kommt.
                  Rückgabewerte: 0 beendet, 1 Projekt nicht geöffnet,
-                 3 Schnittstelle nicht verbunden.
+                 3 Schnittstelle nicht verbunden, 4 Webserver nicht gestartet.
   --retry        Mit --headless: eine Schnittstelle, die nicht verbindet,
                  wird immer wieder versucht, statt mit 3 zu enden.
+  --web [adresse:]port
+                 Teilt das Dashboard mit Browsern unter http://adresse:port/
+                 (ohne Adresse 127.0.0.1, nur dieser Rechner).
+  --web-viewers &lt;anzahl&gt;
+                 Höchstens so viele Browser zugleich (sonst 32).
+  --web-key-required
+                 Verlangt den Zuschauerschlüssel auch auf 127.0.0.1
+                 (hinter einem Reverse-Proxy).
+  --web-tls-cert &lt;datei&gt; --web-tls-key &lt;datei&gt;
+                 HTTPS mit diesem Zertifikat und privaten Schlüssel (PEM).
   --language &lt;de|en&gt;
                  Sprache der Oberfläche (sonst die in &quot;Über Gaugix&quot;
                  gewählte, zu Beginn Deutsch).
@@ -90,9 +152,19 @@ Options:
                  connects all ports and records with the file recorders
                  until SIGINT or SIGTERM arrives.
                  Exit codes: 0 ended, 1 project not opened,
-                 3 port not connected.
+                 3 port not connected, 4 web server not started.
   --retry        With --headless: a port that does not connect is tried
                  again and again instead of ending with 3.
+  --web [address:]port
+                 Shares the dashboard with browsers at http://address:port/
+                 (without an address 127.0.0.1, this computer only).
+  --web-viewers &lt;count&gt;
+                 At most this many browsers at once (otherwise 32).
+  --web-key-required
+                 Asks for the viewer key on 127.0.0.1 too
+                 (behind a reverse proxy).
+  --web-tls-cert &lt;file&gt; --web-tls-key &lt;file&gt;
+                 HTTPS with this certificate and private key (PEM).
   --language &lt;de|en&gt;
                  Language of the interface (otherwise the one chosen in
                  &quot;About Gaugix&quot;, German at first).
@@ -100,26 +172,6 @@ Options:
 Arguments:
   file           Gaugix project (*.gaux) to open after the start.
 </translation>
-    </message>
-    <message>
-        <source>Nur eine Datei kann geöffnet werden.</source>
-        <translation>Only one file can be opened.</translation>
-    </message>
-    <message>
-        <source>--export-png braucht eine Projektdatei.</source>
-        <translation>--export-png needs a project file.</translation>
-    </message>
-    <message>
-        <source>--retry gilt nur mit --headless.</source>
-        <translation>--retry works only with --headless.</translation>
-    </message>
-    <message>
-        <source>--headless braucht eine Projektdatei.</source>
-        <translation>--headless needs a project file.</translation>
-    </message>
-    <message>
-        <source>--headless und --export-png gehen nicht zusammen.</source>
-        <translation>--headless and --export-png do not go together.</translation>
     </message>
 </context>
 <context>
@@ -256,6 +308,13 @@ Arguments:
     <message>
         <source>Gaugix konnte nicht neu gestartet werden. Die neue Sprache gilt beim nächsten Start.</source>
         <translation>Gaugix could not be restarted. The new language applies at the next start.</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::Main</name>
+    <message>
+        <source>Dashboard geteilt unter %1</source>
+        <translation>Dashboard shared at %1</translation>
     </message>
 </context>
 <context>
@@ -891,6 +950,10 @@ Projects with their ports are saved as .gaux files.</translation>
     <message>
         <source>Es können mehrere Schnittstellen eingerichtet werden. Diese müssen allerdings auch verfügbar sein, sonst wird keine der Verbindungen aufgebaut. Inaktive werden übergangen.</source>
         <translation>Several ports can be set up. All of them must be available, or none is connected. Inactive ones are skipped.</translation>
+    </message>
+    <message>
+        <source>Im Browser teilen…</source>
+        <translation>Share in browser…</translation>
     </message>
 </context>
 <context>

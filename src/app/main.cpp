@@ -61,19 +61,16 @@ int exportImage(gaugix::TMainForm& window, gaugix::AppContext& context,
     return 0;
 }
 
-// --web: the options it asks for; false (and the reason printed) when they are wrong.
-bool webOptions(const gaugix::CommandLine& commandLine, gaugix::WebOptions& options) {
-    const QString failure = gaugix::ParseWebAddress(commandLine.web, options);
-    if (!failure.isEmpty()) {
-        std::fprintf(stderr, "gaugix: --web: %s\n", failure.toLocal8Bit().constData());
-        return false;
-    }
+// --web: the options it asks for; the reason when they are wrong.
+QString webOptions(const gaugix::CommandLine& commandLine, gaugix::WebOptions& options) {
+    if (QString failure = gaugix::ParseWebAddress(commandLine.web, options); !failure.isEmpty())
+        return failure;
     if (commandLine.webViewers > 0)
         options.MaxViewers = commandLine.webViewers;
     options.ViewerKeyAlways = commandLine.webKeyRequired;
     options.CertificateFile = commandLine.webCertificate;
     options.PrivateKeyFile = commandLine.webPrivateKey;
-    return true;
+    return {};
 }
 
 // Starts sharing the window's dashboard; the link goes to stderr.
@@ -83,8 +80,11 @@ bool startSharing(gaugix::WebSharing& sharing, const gaugix::WebOptions& options
         std::fprintf(stderr, "gaugix: %s\n", failure.toLocal8Bit().constData());
         return false;
     }
-    std::fprintf(stderr, "gaugix: Dashboard geteilt unter %s\n",
-                 gaugix::ViewerLink(*sharing.Share()).toLocal8Bit().constData());
+    std::fprintf(stderr, "gaugix: %s\n",
+                 QCoreApplication::translate("gaugix::Main", "Dashboard geteilt unter %1")
+                     .arg(gaugix::ViewerLink(*sharing.Share()))
+                     .toLocal8Bit()
+                     .constData());
     return true;
 }
 
@@ -109,8 +109,15 @@ int main(int argc, char* argv[]) {
         return answer(gaugix::ParseCommandLine(rawArguments));
     }
     gaugix::WebOptions web;
-    if (!commandLine.web.isEmpty() && !webOptions(commandLine, web))
+    if (!commandLine.web.isEmpty() && !webOptions(commandLine, web).isEmpty()) {
+        // Told before any window, in the chosen language: read again with it installed.
+        QCoreApplication terminal(argc, argv);
+        if (language == gaugix::Language::English)
+            gaugix::InstallLanguage(terminal, language);
+        std::fprintf(stderr, "gaugix: --web: %s\n",
+                     webOptions(commandLine, web).toLocal8Bit().constData());
         return 2;
+    }
 
     // The picture is rendered, and a headless run records, without any display.
     if (exporting || headless)

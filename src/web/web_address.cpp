@@ -1,5 +1,7 @@
 #include "web_address.h"
 
+#include <QCoreApplication>
+
 namespace gaugix {
 
 QString ParseWebAddress(const QString& text, WebOptions& options) {
@@ -15,7 +17,9 @@ QString ParseWebAddress(const QString& text, WebOptions& options) {
     bool ok = false;
     const uint port = portText.toUInt(&ok);
     if (!ok || port == 0 || port > 65535)
-        return QStringLiteral("\"%1\" ist keine Portnummer (1 bis 65535).").arg(portText);
+        return QCoreApplication::translate("gaugix::WebAddress",
+                                           "\"%1\" ist keine Portnummer (1 bis 65535).")
+            .arg(portText);
     QHostAddress address(QHostAddress::LocalHost);
     if (colon >= 0) {
         if (host == QLatin1String("localhost"))
@@ -24,7 +28,8 @@ QString ParseWebAddress(const QString& text, WebOptions& options) {
         const bool shortIpv4 =
             !host.contains(QLatin1Char(':')) && host.count(QLatin1Char('.')) != 3;
         if (shortIpv4 || !address.setAddress(host))
-            return QStringLiteral("\"%1\" ist keine IP-Adresse.").arg(host);
+            return QCoreApplication::translate("gaugix::WebAddress", "\"%1\" ist keine IP-Adresse.")
+                .arg(host);
     }
     options.Address = address;
     options.Port = static_cast<quint16>(port);

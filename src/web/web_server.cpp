@@ -3,6 +3,7 @@
 #include "guarded_tcp_server.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -82,23 +83,33 @@ QByteArray framed(char kind, qint32 a, qint32 b, const QByteArray& png) {
     return message + png;
 }
 
+// What a refused browser reads, in the program's language.
 QByteArray statusText(int status) {
+    const char* text = nullptr;
     switch (status) {
     case 401:
-        return "Schlüssel fehlt oder ist falsch.\n";
+        text = QT_TRANSLATE_NOOP("gaugix::WebServer", "Schlüssel fehlt oder ist falsch.");
+        break;
     case 403:
-        return "Nicht erlaubt.\n";
+        text = QT_TRANSLATE_NOOP("gaugix::WebServer", "Nicht erlaubt.");
+        break;
     case 404:
-        return "Nicht gefunden.\n";
+        text = QT_TRANSLATE_NOOP("gaugix::WebServer", "Nicht gefunden.");
+        break;
     case 405:
-        return "Methode nicht erlaubt.\n";
+        text = QT_TRANSLATE_NOOP("gaugix::WebServer", "Methode nicht erlaubt.");
+        break;
     case 429:
-        return "Zu viele falsche Schlüssel. Später wieder versuchen.\n";
+        text = QT_TRANSLATE_NOOP("gaugix::WebServer",
+                                 "Zu viele falsche Schlüssel. Später wieder versuchen.");
+        break;
     case 503:
-        return "Zu viele Zuschauer.\n";
+        text = QT_TRANSLATE_NOOP("gaugix::WebServer", "Zu viele Zuschauer.");
+        break;
     default:
         return {};
     }
+    return QCoreApplication::translate("gaugix::WebServer", text).toUtf8() + '\n';
 }
 
 // The user's certificate and private key (PEM); empty when both could be read.
@@ -106,9 +117,12 @@ QString loadTls(const WebOptions& options, QSslConfiguration& tls) {
     QFile certificateFile(options.CertificateFile);
     QFile keyFile(options.PrivateKeyFile);
     if (!certificateFile.open(QIODevice::ReadOnly))
-        return QStringLiteral("Das Zertifikat %1 ist nicht lesbar.").arg(options.CertificateFile);
+        return QCoreApplication::translate("gaugix::WebServer",
+                                           "Das Zertifikat %1 ist nicht lesbar.")
+            .arg(options.CertificateFile);
     if (!keyFile.open(QIODevice::ReadOnly))
-        return QStringLiteral("Der private Schlüssel %1 ist nicht lesbar.")
+        return QCoreApplication::translate("gaugix::WebServer",
+                                           "Der private Schlüssel %1 ist nicht lesbar.")
             .arg(options.PrivateKeyFile);
     const QList<QSslCertificate> chain = QSslCertificate::fromData(certificateFile.readAll());
     const QByteArray keyText = keyFile.readAll();
@@ -116,10 +130,12 @@ QString loadTls(const WebOptions& options, QSslConfiguration& tls) {
     if (key.isNull())
         key = QSslKey(keyText, QSsl::Ec);
     if (chain.isEmpty())
-        return QStringLiteral("%1 enthält kein Zertifikat (PEM).").arg(options.CertificateFile);
+        return QCoreApplication::translate("gaugix::WebServer", "%1 enthält kein Zertifikat (PEM).")
+            .arg(options.CertificateFile);
     if (key.isNull())
-        return QStringLiteral("%1 enthält keinen privaten Schlüssel (PEM, RSA oder EC, ohne "
-                              "Passwort).")
+        return QCoreApplication::translate("gaugix::WebServer",
+                                           "%1 enthält keinen privaten Schlüssel (PEM, RSA "
+                                           "oder EC, ohne Passwort).")
             .arg(options.PrivateKeyFile);
     tls = QSslConfiguration::defaultConfiguration();
     tls.setLocalCertificateChain(chain);
@@ -146,7 +162,8 @@ WebServer::~WebServer() {
 
 QString WebServer::Listen() {
     if (m_options.ViewerKeyRequired() && m_options.Keys.Viewer.isEmpty())
-        return QStringLiteral("Ohne Zuschauerschlüssel wird nur auf 127.0.0.1 geteilt.");
+        return QCoreApplication::translate(
+            "gaugix::WebServer", "Ohne Zuschauerschlüssel wird nur auf 127.0.0.1 geteilt.");
     m_tcp = new GuardedTcpServer(m_options.MaxConnections, m_options.MaxRequestBytes,
                                  m_options.IdleMs, this);
     if (!m_options.CertificateFile.isEmpty() || !m_options.PrivateKeyFile.isEmpty()) {
@@ -162,7 +179,8 @@ QString WebServer::Listen() {
         const QString reason = m_tcp->errorString();
         delete m_tcp;
         m_tcp = nullptr;
-        return QStringLiteral("Der Webserver kann nicht auf %1 Port %2 hören: %3")
+        return QCoreApplication::translate("gaugix::WebServer",
+                                           "Der Webserver kann nicht auf %1 Port %2 hören: %3")
             .arg(m_options.Address.toString())
             .arg(m_options.Port)
             .arg(reason);
@@ -371,8 +389,12 @@ void WebServer::countViewers() {
 
 void WebServer::onViewerMessage(Viewer& viewer, const QString& message) {
     if (viewer.Level != Access::Control) {
-        viewer.Socket->sendTextMessage(QStringLiteral(
-            "{\"refused\":\"Nur Ansicht: zum Bedienen fehlt der Steuerschlüssel.\"}"));
+        const QJsonObject refused{
+            {QStringLiteral("refused"),
+             QCoreApplication::translate("gaugix::WebServer",
+                                         "Nur Ansicht: zum Bedienen fehlt der Steuerschlüssel.")}};
+        viewer.Socket->sendTextMessage(
+            QString::fromUtf8(QJsonDocument(refused).toJson(QJsonDocument::Compact)));
         return;
     }
     const QJsonObject object = QJsonDocument::fromJson(message.toUtf8()).object();

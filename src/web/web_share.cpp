@@ -122,6 +122,7 @@ QString WebShare::Start(const WebOptions& options) {
     m_server = server;
     m_port = server->Port();
     m_lastCanvas = QImage();
+    m_labels = PageLabels();
     m_timer.start();
     Tick();
     return {};
@@ -155,6 +156,18 @@ void WebShare::SetKeys(const WebKeys& keys) {
     QMetaObject::invokeMethod(m_anchor, [server, keys] { server->SetKeys(keys); });
 }
 
+QJsonObject WebShare::PageLabels() {
+    return {
+        {QStringLiteral("language"), tr("de", "the page's language code (HTML lang)")},
+        {QStringLiteral("devicesOn"), tr("Geräte verbunden")},
+        {QStringLiteral("devicesOff"), tr("Geräte nicht verbunden")},
+        {QStringLiteral("view"), tr("Nur Ansicht")},
+        {QStringLiteral("control"), tr("Bedienen erlaubt")},
+        {QStringLiteral("lost"), tr("Verbindung zu Gaugix verloren. Neuer Versuch läuft …")},
+        {QStringLiteral("askText"), tr("Text senden:")},
+    };
+}
+
 QList<QRect> WebShare::layout() const {
     QList<QRect> rects;
     for (TGXElement* element : m_sources.Elements->Elements)
@@ -175,6 +188,7 @@ QByteArray WebShare::stateJson() const {
          m_sources.ProjectName ? m_sources.ProjectName() : QStringLiteral("Gaugix")},
         {QStringLiteral("connected"), m_sources.Terminal->Connected.load()},
         {QStringLiteral("texts"), texts},
+        {QStringLiteral("labels"), m_labels},
     };
     return QJsonDocument(state).toJson(QJsonDocument::Compact);
 }

@@ -10,6 +10,7 @@
 #include "web_frame.h"
 
 #include <QImage>
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -41,6 +42,8 @@ struct WebShareSources {
 };
 
 class WebShare : public QObject {
+    Q_OBJECT
+
 public:
     static constexpr int kTickMs = 400;
     // Commands on their way to the GUI thread; more are dropped.
@@ -72,6 +75,10 @@ public:
     // Told of every command that arrives, before it is applied.
     std::function<void(const WebCommand&)> CommandArrived;
 
+    // The texts the page shows, in the program's language (the page has German ones
+    // until these arrive with the first state).
+    static QJsonObject PageLabels();
+
 private:
     QByteArray stateJson() const;
     QList<QRect> layout() const;
@@ -87,6 +94,7 @@ private:
     QImage m_lastCanvas;
     QList<QRect> m_lastLayout;
     qint64 m_lastTickNs = 0;
+    QJsonObject m_labels; // PageLabels(), once per start
     std::shared_ptr<std::atomic<int>> m_waitingCommands = std::make_shared<std::atomic<int>>(0);
 };
 

@@ -170,7 +170,8 @@ TEST(CommandLineTest, LanguageComesFromTheOptionOrTheSettings) {
                   config.path());
     EXPECT_EQ(english.exitCode, 0);
     EXPECT_TRUE(english.out.startsWith(QStringLiteral("Usage:"))) << english.out.toStdString();
-    for (const char* text : {"Options:", "serial port", "--headless", "--language"})
+    for (const char* text :
+         {"Options:", "serial port", "--headless", "--language", "Shares the dashboard"})
         EXPECT_TRUE(english.out.contains(QLatin1String(text))) << text;
     EXPECT_FALSE(english.out.contains(QStringLiteral("Schnittstelle")));
 
@@ -180,6 +181,13 @@ TEST(CommandLineTest, LanguageComesFromTheOptionOrTheSettings) {
     EXPECT_EQ(wrong.exitCode, 2);
     EXPECT_TRUE(wrong.err.contains(QStringLiteral("--headless needs a project file.")))
         << wrong.err.toStdString();
+    // --web's wrong address is told before any window, in the chosen language too.
+    const ProgramRun web = runGaugix({QStringLiteral("--language"), QStringLiteral("en"),
+                                      QStringLiteral("--web"), QStringLiteral("10.1:8080")},
+                                     config.path());
+    EXPECT_EQ(web.exitCode, 2);
+    EXPECT_TRUE(web.err.contains(QStringLiteral("--web: \"10.1\" is not an IP address.")))
+        << web.err.toStdString();
     const ProgramRun unknown =
         runGaugix({QStringLiteral("--language"), QStringLiteral("fr")}, config.path());
     EXPECT_EQ(unknown.exitCode, 2);

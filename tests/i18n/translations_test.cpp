@@ -17,7 +17,8 @@
 namespace {
 
 // The folders whose texts must all be translated.
-const QStringList kTranslatedFolders = {QStringLiteral("src/app"), QStringLiteral("src/ui")};
+const QStringList kTranslatedFolders = {QStringLiteral("src/app"), QStringLiteral("src/ui"),
+                                        QStringLiteral("src/web")};
 
 struct Message {
     QString context;

@@ -1,7 +1,9 @@
 // The page in a real browser (Debian's headless Chromium): it shows the canvas
 // pixel for pixel as the window draws it, with the project's name and the devices'
 // state, says when it lost the program and comes back by itself, and a click on a
-// push button in the browser reaches the device only with the control key.
+// push button in the browser reaches the device only with the control key. The
+// page speaks the program's language.
+#include "english_interface.h"
 #include "web_client.h"
 #include "web_driver.h"
 
@@ -178,6 +180,34 @@ TEST_F(BrowserTest, AClickOnAPushButtonReachesTheDeviceOnlyWithTheControlKey) {
     at = viewportPoint(centre);
     browser.ClickAt(at.x(), at.y());
     EXPECT_EQ(next(), "#5F1;");
+}
+
+class EnglishBrowserTest : public BrowserTest {
+protected:
+    void SetUp() override {
+        english = std::make_unique<EnglishInterface>();
+        ASSERT_TRUE(english->Installed()) << "the catalogue is not in the resources";
+        BrowserTest::SetUp();
+    }
+    void TearDown() override {
+        BrowserTest::TearDown();
+        english.reset();
+    }
+
+    std::unique_ptr<EnglishInterface> english;
+};
+
+TEST_F(EnglishBrowserTest, ThePageShowsTheProgramsEnglish) {
+    browser.Open(page());
+    ASSERT_TRUE(WaitUntil([&] { return text("mode") == QStringLiteral("View only"); }, 8000))
+        << text("mode").toStdString();
+    EXPECT_EQ(text("devices"), QStringLiteral("Devices not connected"));
+    EXPECT_EQ(text("lost"), QStringLiteral("Connection to Gaugix lost. Trying again …"));
+    EXPECT_EQ(browser.Run(QStringLiteral("return document.documentElement.lang;")).toString(),
+              QStringLiteral("en"));
+    connect();
+    EXPECT_TRUE(
+        WaitUntil([&] { return text("devices") == QStringLiteral("Devices connected"); }, 8000));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The window's place for sharing: the run page's button opens the dialog, which
 // switches sharing on and off, shows the link with its QR code and the keys, and
-// the button tells how many browsers watch.
+// the button tells how many browsers watch; in English when that is installed.
+#include "english_interface.h"
 #include "web_client.h"
 
 #include "main_window_fixture.h"
@@ -11,11 +12,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTcpServer>
+
+#include <memory>
 
 namespace gaugix::testing {
 namespace {
@@ -120,6 +126,119 @@ TEST_F(WebShareDialogTest, APortInUseIsSaidAndSharingStaysOff) {
     dialog->OnBox()->click();
     EXPECT_FALSE(form->Sharing->Running());
     EXPECT_TRUE(dialog->StatusLabel()->text().contains(QStringLiteral("IP-Adresse")));
+}
+
+// The window built after English was installed, as main does for --language en.
+class EnglishWebShareDialogTest : public WebShareDialogTest {
+protected:
+    void SetUp() override {
+        english = std::make_unique<EnglishInterface>();
+        ASSERT_TRUE(english->Installed()) << "the catalogue is not in the resources";
+        WebShareDialogTest::SetUp();
+    }
+    void TearDown() override {
+        WebShareDialogTest::TearDown();
+        english.reset();
+    }
+    static QString rowCaption(QWidget* field) {
+        auto* form = field->parentWidget()->findChild<QFormLayout*>();
+        QWidget* label = form != nullptr ? form->labelForField(field) : nullptr;
+        return label != nullptr ? static_cast<QLabel*>(label)->text() : QString();
+    }
+
+    std::unique_ptr<EnglishInterface> english;
+};
+
+TEST_F(EnglishWebShareDialogTest, CaptionsStatusAndButtonSpeakEnglish) {
+    QPushButton* button = form->Tools->ButtonShare;
+    EXPECT_EQ(button->text(), QStringLiteral("Share in browser…"));
+    EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 12);
+    WebShareDialog* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Share dashboard in browser"));
+    EXPECT_EQ(dialog->OnBox()->text(), QStringLiteral("Share dashboard in browser"));
+    EXPECT_EQ(rowCaption(dialog->AddressBox()), QStringLiteral("Address"));
+    EXPECT_EQ(rowCaption(dialog->CertificateEdit()), QStringLiteral("Certificate (PEM)"));
+    EXPECT_EQ(rowCaption(dialog->PrivateKeyEdit()), QStringLiteral("Private key (PEM)"));
+    EXPECT_EQ(rowCaption(dialog->StatusLabel()), QStringLiteral("Status"));
+    EXPECT_EQ(dialog->CertificateEdit()->placeholderText(),
+              QStringLiteral("empty: HTTP without encryption"));
+    EXPECT_EQ(dialog->StatusLabel()->text(), QStringLiteral("Not shared"));
+    EXPECT_NE(dialog->findChild<QPushButton*>(), nullptr);
+    for (auto* renew : dialog->findChildren<QPushButton*>())
+        EXPECT_EQ(renew->text(), QStringLiteral("New"));
+
+    // What the server and the address say when they refuse, translated too.
+    dialog->AddressBox()->setCurrentText(QStringLiteral("10.1"));
+    dialog->OnBox()->click();
+    EXPECT_EQ(dialog->StatusLabel()->text(), QStringLiteral("\"10.1\" is not an IP address."));
+    dialog->AddressBox()->setCurrentText(QStringLiteral("127.0.0.1"));
+    QTcpServer taken;
+    ASSERT_TRUE(taken.listen(QHostAddress::LocalHost, 0));
+    dialog->PortBox()->setValue(taken.serverPort());
+    dialog->OnBox()->click();
+    EXPECT_TRUE(dialog->StatusLabel()->text().startsWith(
+        QStringLiteral("The web server cannot listen on 127.0.0.1 port %1: ")
+            .arg(taken.serverPort())))
+        << dialog->StatusLabel()->text().toStdString();
+
+    dialog->PortBox()->setValue(freeTcpPort());
+    dialog->OnBox()->click();
+    ASSERT_TRUE(form->Sharing->Running());
+    EXPECT_EQ(dialog->StatusLabel()->text(), QStringLiteral("Shared, viewers: 0"));
+    EXPECT_EQ(button->text(), QStringLiteral("Shared (0)"));
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Dashboard shared in browser, viewers: 0"));
+    EXPECT_LE(button->fontMetrics().horizontalAdvance(QStringLiteral("Shared (1000)")),
+              button->width() - 12);
+    dialog->OnBox()->click();
+    EXPECT_EQ(button->text(), QStringLiteral("Share in browser…"));
+}
+
+TEST_F(EnglishWebShareDialogTest, ThePageGetsItsTextsAndRefusalsInEnglish) {
+    WebShareDialog* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    const quint16 port = freeTcpPort();
+    dialog->PortBox()->setValue(port);
+    dialog->OnBox()->click();
+    ASSERT_TRUE(form->Sharing->Running());
+
+    Viewer viewer;
+    ASSERT_TRUE(viewer.Open(port, QStringLiteral("/ws")));
+    ASSERT_TRUE(viewer.WaitForText(QStringLiteral("labels")));
+    QJsonObject labels;
+    for (const QString& message : viewer.Text)
+        if (const QJsonObject state = QJsonDocument::fromJson(message.toUtf8()).object();
+            state.contains(QStringLiteral("labels")))
+            labels = state.value(QStringLiteral("labels")).toObject();
+    const struct {
+        const char* key;
+        const char* english;
+    } cases[] = {
+        {"language", "en"},
+        {"devicesOn", "Devices connected"},
+        {"devicesOff", "Devices not connected"},
+        {"view", "View only"},
+        {"control", "Control allowed"},
+        {"lost", "Connection to Gaugix lost. Trying again …"},
+        {"askText", "Send text:"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(labels.value(QString::fromUtf8(c.key)).toString(), QString::fromUtf8(c.english))
+            << c.key;
+
+    // A viewer that tries to operate, and a browser with a wrong key.
+    viewer.Socket.sendTextMessage(QStringLiteral("{\"click\":[1,1]}"));
+    ASSERT_TRUE(viewer.WaitForText(QStringLiteral("refused")));
+    const QStringList refusals = viewer.Text.filter(QStringLiteral("refused"));
+    ASSERT_FALSE(refusals.isEmpty());
+    EXPECT_EQ(QJsonDocument::fromJson(refusals.first().toUtf8())
+                  .object()
+                  .value(QStringLiteral("refused"))
+                  .toString(),
+              QStringLiteral("View only: controlling needs the control key."));
+    const HttpAnswer wrongKey = Get(port, "/?key=00000000000000000000000000000000");
+    EXPECT_EQ(wrongKey.Status, 401);
+    EXPECT_EQ(wrongKey.Body, "Key missing or wrong.\n");
 }
 
 TEST(QrCodeTest, ModulesWithTheThreeFinderPatternsInsideAQuietZone) {

@@ -44,9 +44,9 @@ QString firstNetworkAddress() {
 
 WebShareDialog::WebShareDialog(WebSharing& sharing, QWidget* parent)
     : QDialog(parent), m_sharing(sharing) {
-    setWindowTitle(QStringLiteral("Dashboard im Browser teilen"));
+    setWindowTitle(tr("Dashboard im Browser teilen"));
     auto* layout = new QVBoxLayout(this);
-    m_on = new QCheckBox(QStringLiteral("Dashboard im Browser teilen"), this);
+    m_on = new QCheckBox(tr("Dashboard im Browser teilen"), this);
     layout->addWidget(m_on);
 
     auto* form = new QFormLayout;
@@ -54,47 +54,46 @@ WebShareDialog::WebShareDialog(WebSharing& sharing, QWidget* parent)
     m_address->setEditable(true);
     m_address->addItem(QStringLiteral("127.0.0.1"));
     m_address->addItem(QStringLiteral("0.0.0.0"));
-    m_address->setToolTip(QStringLiteral("127.0.0.1: nur dieser Rechner. 0.0.0.0: alle Netze, "
-                                         "mit Zuschauerschlüssel."));
-    form->addRow(QStringLiteral("Adresse"), m_address);
+    m_address->setToolTip(tr("127.0.0.1: nur dieser Rechner. 0.0.0.0: alle Netze, "
+                             "mit Zuschauerschlüssel."));
+    form->addRow(tr("Adresse"), m_address);
     m_port = new QSpinBox(this);
     m_port->setRange(1, 65535);
     m_port->setValue(kDefaultPort);
-    form->addRow(QStringLiteral("Port"), m_port);
+    form->addRow(tr("Port"), m_port);
     m_certificate = new QLineEdit(this);
-    m_certificate->setPlaceholderText(QStringLiteral("leer: HTTP ohne Verschlüsselung"));
-    form->addRow(QStringLiteral("Zertifikat (PEM)"), m_certificate);
+    m_certificate->setPlaceholderText(tr("leer: HTTP ohne Verschlüsselung"));
+    form->addRow(tr("Zertifikat (PEM)"), m_certificate);
     m_privateKey = new QLineEdit(this);
-    m_privateKey->setPlaceholderText(QStringLiteral("leer: HTTP ohne Verschlüsselung"));
-    form->addRow(QStringLiteral("Privater Schlüssel (PEM)"), m_privateKey);
+    m_privateKey->setPlaceholderText(tr("leer: HTTP ohne Verschlüsselung"));
+    form->addRow(tr("Privater Schlüssel (PEM)"), m_privateKey);
     m_link = new QLabel(this);
     m_link->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    form->addRow(QStringLiteral("Link"), m_link);
+    form->addRow(tr("Link"), m_link);
     m_status = new QLabel(this);
     m_status->setWordWrap(true);
-    form->addRow(QStringLiteral("Zustand"), m_status);
+    form->addRow(tr("Zustand"), m_status);
 
     m_viewerKey = keyField(this);
-    auto* renewViewer = new QPushButton(QStringLiteral("Neu"), this);
+    auto* renewViewer = new QPushButton(tr("Neu"), this);
     auto* viewerRow = new QHBoxLayout;
     viewerRow->addWidget(m_viewerKey);
     viewerRow->addWidget(renewViewer);
-    form->addRow(QStringLiteral("Zuschauerschlüssel"), viewerRow);
+    form->addRow(tr("Zuschauerschlüssel"), viewerRow);
     m_controlKey = keyField(this);
-    auto* renewControl = new QPushButton(QStringLiteral("Neu"), this);
+    auto* renewControl = new QPushButton(tr("Neu"), this);
     auto* controlRow = new QHBoxLayout;
     controlRow->addWidget(m_controlKey);
     controlRow->addWidget(renewControl);
-    form->addRow(QStringLiteral("Steuerschlüssel"), controlRow);
+    form->addRow(tr("Steuerschlüssel"), controlRow);
     m_controlLink = new QLabel(this);
     m_controlLink->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    form->addRow(QStringLiteral("Link zum Bedienen"), m_controlLink);
+    form->addRow(tr("Link zum Bedienen"), m_controlLink);
     layout->addLayout(form);
 
-    auto* note =
-        new QLabel(QStringLiteral("Mit dem Steuerschlüssel kann ein Browser Taster, Schalter und "
-                                  "Textsender bedienen. Nur weitergeben, wem das zusteht."),
-                   this);
+    auto* note = new QLabel(tr("Mit dem Steuerschlüssel kann ein Browser Taster, Schalter und "
+                               "Textsender bedienen. Nur weitergeben, wem das zusteht."),
+                            this);
     note->setWordWrap(true);
     layout->addWidget(note);
     m_qr = new QLabel(this);
@@ -181,7 +180,7 @@ void WebShareDialog::refresh() {
         m_controlLink->clear();
         m_qr->clear();
         m_status->setStyleSheet(m_failure.isEmpty() ? QString() : QStringLiteral("color: #b00000"));
-        m_status->setText(m_failure.isEmpty() ? QStringLiteral("Nicht geteilt") : m_failure);
+        m_status->setText(m_failure.isEmpty() ? tr("Nicht geteilt") : m_failure);
         return;
     }
     const QString link = reachableLink(false);
@@ -189,7 +188,7 @@ void WebShareDialog::refresh() {
     m_controlLink->setText(reachableLink(true));
     m_qr->setPixmap(QPixmap::fromImage(QrCodeImage(link, kQrModule)));
     m_status->setStyleSheet(QString());
-    m_status->setText(QStringLiteral("Geteilt, %1 Zuschauer").arg(m_sharing.Viewers()));
+    m_status->setText(tr("Geteilt, %1 Zuschauer").arg(m_sharing.Viewers()));
 }
 
 } // namespace gaugix

@@ -17,6 +17,8 @@ namespace gaugix {
 class WebSharing;
 
 class WebShareDialog : public QDialog {
+    Q_OBJECT
+
 public:
     WebShareDialog(WebSharing& sharing, QWidget* parent);
 

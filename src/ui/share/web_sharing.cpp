@@ -18,10 +18,9 @@ WebSharing::WebSharing(TMainForm& form, AppContext& context)
         connect(button, &QPushButton::clicked, this, &WebSharing::ShowDialog);
         connect(this, &WebSharing::Changed, button, [this, button] {
             button->setText(ButtonText());
-            button->setToolTip(Running() ? QStringLiteral("Dashboard im Browser geteilt, %1 "
-                                                          "Zuschauer")
-                                               .arg(m_viewers)
-                                         : QString());
+            button->setToolTip(Running()
+                                   ? tr("Dashboard im Browser geteilt, %1 Zuschauer").arg(m_viewers)
+                                   : QString());
         });
     }
 }
@@ -77,8 +76,8 @@ void WebSharing::RenewControlKey() {
 
 QString WebSharing::ButtonText() const {
     if (!Running())
-        return QStringLiteral("Im Browser teilen…");
-    return QStringLiteral("Geteilt (%1)").arg(m_viewers);
+        return tr("Im Browser teilen…");
+    return tr("Geteilt (%1)").arg(m_viewers);
 }
 
 void WebSharing::ShowDialog() {

@@ -1,6 +1,8 @@
 // The shared dashboard: draws the pictures the program sends over the WebSocket
 // ('W' the whole canvas, 'T' a piece) in the order they came, shows the project's
-// name and whether the devices are connected, and connects again by itself.
+// name and whether the devices are connected, and connects again by itself. Its
+// texts come from the program, in the program's language; until they arrive the
+// page has the German ones.
 "use strict";
 
 (function () {
@@ -13,6 +15,15 @@
   const key = new URLSearchParams(location.search).get("key") || "";
   let socket = null;
   let control = false;
+  let connected = false;
+  let labels = {
+    devicesOn: "Geräte verbunden",
+    devicesOff: "Geräte nicht verbunden",
+    view: "Nur Ansicht",
+    control: "Bedienen erlaubt",
+    lost: "Verbindung zu Gaugix verloren. Neuer Versuch läuft …",
+    askText: "Text senden:",
+  };
   let texts = [];
   let drawing = Promise.resolve();
   let retryMs = 500;
@@ -42,23 +53,33 @@
     }).catch(() => {});
   }
 
+  function show() {
+    mode.textContent = control ? labels.control : labels.view;
+    devices.textContent = connected ? labels.devicesOn : labels.devicesOff;
+    devices.className = connected ? "on" : "off";
+    lost.textContent = labels.lost;
+  }
+
   function state(message) {
     const data = JSON.parse(message);
+    if ("labels" in data) {
+      labels = Object.assign(labels, data.labels);
+      if (labels.language)
+        document.documentElement.lang = labels.language;
+    }
     if ("control" in data) {
       control = data.control;
-      mode.textContent = control ? "Bedienen erlaubt" : "Nur Ansicht";
       canvas.classList.toggle("control", control);
     }
     if ("project" in data) {
       project.textContent = data.project;
       document.title = data.project + " – Gaugix";
     }
-    if ("connected" in data) {
-      devices.textContent = data.connected ? "Geräte verbunden" : "Geräte nicht verbunden";
-      devices.className = data.connected ? "on" : "off";
-    }
+    if ("connected" in data)
+      connected = data.connected;
     if ("texts" in data)
       texts = data.texts;
+    show();
   }
 
   function connect() {
@@ -92,7 +113,7 @@
     const message = { click: [x, y] };
     const area = texts.find((r) => x >= r[0] && y >= r[1] && x < r[0] + r[2] && y < r[1] + r[3]);
     if (area !== undefined) {
-      const text = prompt("Text senden:", "");
+      const text = prompt(labels.askText, "");
       if (text === null)
         return;
       message.text = text;
