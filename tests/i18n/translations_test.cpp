@@ -17,8 +17,7 @@
 namespace {
 
 // The folders whose texts must all be translated.
-const QStringList kTranslatedFolders = {QStringLiteral("src/app"), QStringLiteral("src/ui"),
-                                        QStringLiteral("src/web")};
+const QStringList kTranslatedFolders = {QStringLiteral("src")};
 
 struct Message {
     QString context;

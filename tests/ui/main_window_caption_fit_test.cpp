@@ -258,7 +258,7 @@ TEST_P(CaptionFitTest, ToolRowsAndAboutWindow) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
     const int before = m_checked;
     checkTexts(&about, "About window");
-    EXPECT_EQ(m_checked - before, 2); // heading and button
+    EXPECT_EQ(m_checked - before, 3); // heading, the language caption and the button
 }
 
 TEST_P(CaptionFitTest, EveryPropertyListing) {

@@ -24,7 +24,6 @@
 #include <mutex>
 #include <numbers>
 #include <sstream>
-#include <thread>
 
 namespace gaugix::testing {
 namespace {
@@ -40,31 +39,25 @@ protected:
     // as a port thread hands them to the decoder, until the chart's trail holds
     // `samples`. The angle goes by steps, not by the clock: a sample taken between
     // the two channels' commands is off by one step at most, however late.
+    // The device steps 5 degrees round the circle between the chart's samplings.
+    // The steps are sent from the test's own loop, so a busy machine that holds the
+    // loop up also holds the circle: no sample can jump across it.
     void receiveCircle(std::size_t samples) {
-        std::atomic<bool> sending{true};
-        std::thread device([&] {
-            for (int step = 0; sending.load(); ++step) {
-                const double angle = step * 5 * std::numbers::pi / 180;
-                const std::string x = "#5F" + RealToText(std::cos(angle)) + ";";
-                const std::string y = "#6F" + RealToText(std::sin(angle)) + ";";
-                {
-                    std::lock_guard lock(terminal.DecodeLock);
-                    terminal.Decode(x);
-                    terminal.Decode(y);
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(3));
-            }
-        });
         chart->StreamStart();
         QElapsedTimer clock;
         clock.start();
-        while (chart->Trail().Size() < samples && clock.elapsed() < 10000) {
-            QTest::qWait(20);
-            elements.RedrawDisplayElements();
+        for (int step = 0; chart->Trail().Size() < samples && clock.elapsed() < 10000; ++step) {
+            const double angle = step * 5 * std::numbers::pi / 180;
+            {
+                std::lock_guard lock(terminal.DecodeLock);
+                terminal.Decode("#5F" + RealToText(std::cos(angle)) + ";");
+                terminal.Decode("#6F" + RealToText(std::sin(angle)) + ";");
+            }
+            QTest::qWait(4);
+            if (step % 5 == 0)
+                elements.RedrawDisplayElements();
         }
         chart->StreamStop();
-        sending.store(false);
-        device.join();
         elements.RedrawDisplayElements();
     }
 
