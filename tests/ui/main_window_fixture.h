@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QStringList>
 #include <QTest>
 #include <QUdpSocket>
@@ -40,6 +41,12 @@ inline bool WaitUntil(const std::function<bool()>& condition, int limitMs = 5000
         QTest::qWait(1);
     }
     return true;
+}
+
+// A file's bytes; empty when it cannot be read.
+inline QByteArray ReadFileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A UDP port number that was free a moment ago on 127.0.0.1.

@@ -21,13 +21,6 @@
 namespace gaugix::testing {
 namespace {
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 class ProjectTest : public MainWindowFixture {
 protected:
     void SetUp() override {
@@ -74,7 +67,7 @@ TEST_F(ProjectTest, SavedOpenedAndSavedAgainIsByteIdentical) {
     buildProject();
     saveAnswer = path("erste.gaux");
     clickIcon(form->IconButton3); // Save As
-    const QByteArray first = readAll(saveAnswer);
+    const QByteArray first = ReadFileBytes(saveAnswer);
     ASSERT_FALSE(first.isEmpty());
 
     openAnswer = saveAnswer;
@@ -92,10 +85,10 @@ TEST_F(ProjectTest, SavedOpenedAndSavedAgainIsByteIdentical) {
 
     saveAnswer = path("zweite.gaux");
     clickIcon(form->IconButton3);
-    EXPECT_EQ(readAll(saveAnswer), first);
+    EXPECT_EQ(ReadFileBytes(saveAnswer), first);
     // Save writes the same bytes again, to the file of the last Save As.
     clickIcon(form->IconButton4);
-    EXPECT_EQ(readAll(saveAnswer), first);
+    EXPECT_EQ(ReadFileBytes(saveAnswer), first);
     EXPECT_EQ(QString::fromStdString(context->FileLoad.FileName), path("zweite.gaux"));
 }
 
@@ -189,7 +182,7 @@ TEST_F(ProjectTest, AFileThatIsNoProjectIsRefusedAndNeverOverwritten) {
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
         ASSERT_EQ(dialogs.size(), 1u) << "Ctrl+S asked for a name";
         EXPECT_EQ(dialogs[0].Title, "Speichern unter");
-        EXPECT_EQ(readAll(file), c.bytes);
+        EXPECT_EQ(ReadFileBytes(file), c.bytes);
     }
 
     // An empty file is an empty project.

@@ -24,11 +24,6 @@ namespace {
 
 constexpr const char* kQuestion = "Änderungen speichern?";
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class UnsavedTest : public MainWindowFixture {
 protected:
     void SetUp() override {
@@ -60,7 +55,7 @@ protected:
         delete Elements().back();
         saveAnswer = file;
         form->SaveAsClick();
-        const QString written = QString::fromUtf8(readAll(file));
+        const QString written = QString::fromUtf8(ReadFileBytes(file));
         EXPECT_FALSE(written.isEmpty());
         saveAnswer.clear();
         return file;
@@ -184,7 +179,7 @@ TEST_F(UnsavedTest, EveryWayOfLettingChangesGoAsksAndKeepsItsAnswer) {
         const bool saved = c.answer == SaveChoice::Save && c.name == Name::Given;
         if (saved) {
             // The added instrument is in the file.
-            EXPECT_EQ(readAll(target).count("GXREMOTELABEL\r\n"), labels);
+            EXPECT_EQ(ReadFileBytes(target).count("GXREMOTELABEL\r\n"), labels);
         } else if (c.name != Name::Refused) {
             EXPECT_FALSE(QFileInfo::exists(target));
         }
@@ -235,7 +230,7 @@ TEST_F(UnsavedTest, TextBeingTypedCountsAndIsSaved) {
     saveAnswer = path(QStringLiteral("getippt.gaux"));
     form->NewClick();
     EXPECT_EQ(questions, QStringList{kQuestion});
-    EXPECT_TRUE(readAll(saveAnswer).contains("#42"));
+    EXPECT_TRUE(ReadFileBytes(saveAnswer).contains("#42"));
     EXPECT_TRUE(Elements().empty());
 }
 
