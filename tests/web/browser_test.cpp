@@ -8,6 +8,7 @@
 
 #include "instruments/displays/numeric_display.h"
 #include "instruments/inputs/push_button.h"
+#include "instruments/inputs/string_send.h"
 #include "instruments/instrument_kinds.h"
 #include "main_window_fixture.h"
 #include "ui/pages/run_sheet.h"
@@ -94,6 +95,47 @@ TEST_F(BrowserTest, AClickOnAPushButtonReachesTheDeviceOnlyWithTheControlKey) {
     at = viewportPoint(centre);
     browser.ClickAt(at.x(), at.y());
     EXPECT_EQ(next(), "#5F1;");
+}
+
+// A string send asks for its text in a field at its place, as the window's box does:
+// Escape drops it, Enter sends it.
+TEST_F(BrowserTest, AStringSendTakesItsTextInAFieldAtItsPlace) {
+    auto* send = static_cast<TGXStringSend*>(CreateInstrument(kStringSend, context->Element));
+    send->SetSource("#7");
+    send->move(200, 150);
+    connect();
+    const QPoint centre = send->geometry().center();
+    browser.Open(page(kTestControlKey));
+    ASSERT_TRUE(
+        WaitUntil([&] { return text("mode") == QStringLiteral("Bedienen erlaubt"); }, 8000));
+    const QPoint at = viewportPoint(centre);
+    auto fieldShown = [&] {
+        return !browser.Run(QStringLiteral("return document.getElementById('text').hidden;"))
+                    .toBool();
+    };
+
+    browser.ClickAt(at.x(), at.y());
+    ASSERT_TRUE(WaitUntil(fieldShown, 3000));
+    // The field lies over the instrument.
+    const QJsonObject box =
+        browser
+            .Run(QStringLiteral("const r = document.getElementById('text')"
+                                ".getBoundingClientRect();"
+                                "return {x: r.left, y: r.top, w: r.width, h: r.height};"))
+            .toObject();
+    EXPECT_TRUE(
+        QRectF(box.value(QStringLiteral("x")).toDouble(), box.value(QStringLiteral("y")).toDouble(),
+               box.value(QStringLiteral("w")).toDouble(), box.value(QStringLiteral("h")).toDouble())
+            .contains(at));
+    browser.Type(QStringLiteral("Weg\uE00C"));
+    EXPECT_TRUE(WaitUntil([&] { return !fieldShown(); }, 3000));
+
+    browser.ClickAt(at.x(), at.y());
+    ASSERT_TRUE(WaitUntil(fieldShown, 3000));
+    browser.Type(QStringLiteral("Hallo\uE007"));
+    // Only the text sent with Enter reaches the device.
+    EXPECT_EQ(next(), "#7SHallo;");
+    EXPECT_FALSE(fieldShown());
 }
 
 class EnglishBrowserTest : public BrowserTest {
