@@ -6,6 +6,8 @@
 //                      receives per second, and the program's CPU (all threads but the
 //                      viewers') in per cent of one core at one tick per 400 ms.
 //   EncodeChanged100   the PNG encoding of 100 changed instruments alone.
+//   EncodeChanged100QImageWriter  the same through Qt's PNG writer at zlib's
+//                      fastest level, as the share first did, for comparison.
 // Runs on the offscreen platform; the viewers are WebSocket clients in a thread of
 // their own on 127.0.0.1.
 #include "elements/element_context.h"
@@ -18,8 +20,10 @@
 #include "web/web_share.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QImageWriter>
 #include <QThread>
 #include <QTimer>
 #include <QWebSocket>
@@ -193,22 +197,47 @@ void WebShareTick(benchmark::State& state) {
 }
 BENCHMARK(WebShareTick)->Arg(1)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(25);
 
-void EncodeChanged100(benchmark::State& state) {
+struct ChangedInstruments {
+    ChangedInstruments() : canvas(dashboard.canvas.size(), QImage::Format_RGB32) {
+        dashboard.canvas.render(&canvas);
+        for (TGXElement* element : dashboard.elements.Elements)
+            rects << element->geometry();
+    }
     Dashboard dashboard;
-    QImage canvas(dashboard.canvas.size(), QImage::Format_RGB32);
-    dashboard.canvas.render(&canvas);
+    QImage canvas;
     QList<QRect> rects;
-    for (TGXElement* element : dashboard.elements.Elements)
-        rects << element->geometry();
+};
+
+void EncodeChanged100(benchmark::State& state) {
+    ChangedInstruments changed;
     long long bytes = 0;
     for (auto _ : state) {
         bytes = 0;
-        for (const QRect& rect : rects)
-            bytes += WebServer::TileMessage(canvas, rect).size();
+        for (const QRect& rect : changed.rects)
+            bytes += WebServer::TileMessage(changed.canvas, rect).size();
     }
     state.counters["bytes_per_tick"] = static_cast<double>(bytes);
 }
 BENCHMARK(EncodeChanged100)->Unit(benchmark::kMillisecond);
+
+void EncodeChanged100QImageWriter(benchmark::State& state) {
+    ChangedInstruments changed;
+    long long bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        for (const QRect& rect : changed.rects) {
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            QImageWriter writer(&buffer, "PNG");
+            writer.setQuality(80); // zlib level 1
+            writer.write(changed.canvas.copy(rect));
+            bytes += png.size();
+        }
+    }
+    state.counters["bytes_per_tick"] = static_cast<double>(bytes);
+}
+BENCHMARK(EncodeChanged100QImageWriter)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev
     libmosquitto-dev mosquitto libfftw3-dev
-    qt6-httpserver-dev qt6-websockets-dev libqrencode-dev chromium chromium-driver
+    qt6-httpserver-dev qt6-websockets-dev libqrencode-dev libpng-dev chromium chromium-driver
     socat xvfb xauth fonts-dejavu-core fonts-liberation xdotool imagemagick
     desktop-file-utils libxml2-utils shared-mime-info dpkg-dev file
 )

@@ -1,13 +1,12 @@
 #include "web_server.h"
 
 #include "guarded_tcp_server.h"
+#include "png_encoder.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
-#include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -34,8 +33,6 @@ const QByteArray kPolicy = "default-src 'none'; script-src 'self'; style-src 'se
                            "form-action 'none'; frame-ancestors 'none'";
 // A viewer sends clicks only: anything longer is no click.
 constexpr qint64 kMaxViewerMessage = 4096;
-// Qt maps a PNG quality of 80 to zlib level 1.
-constexpr int kPngQuality = 80;
 
 QByteArray resource(const char* name) {
     QFile file{QString::fromLatin1(name)};
@@ -63,24 +60,14 @@ bool isUpgrade(const QHttpServerRequest& request) {
     return header(request, "upgrade").compare("websocket", Qt::CaseInsensitive) == 0;
 }
 
-QByteArray encodePng(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "PNG");
-    // zlib's fastest level: half the time of the default, and no larger for drawn
-    // instruments' flat colours.
-    writer.setQuality(kPngQuality);
-    writer.write(image);
-    return bytes;
-}
-
-QByteArray framed(char kind, qint32 a, qint32 b, const QByteArray& png) {
+// 'W' or 'T', two numbers as 32-bit big-endian, then the PNG of the piece.
+QByteArray framed(char kind, const QImage& canvas, const QRect& piece, qint32 a, qint32 b) {
     QByteArray message(9, Qt::Uninitialized);
     message[0] = kind;
     qToBigEndian<qint32>(a, message.data() + 1);
     qToBigEndian<qint32>(b, message.data() + 5);
-    return message + png;
+    AppendPng(canvas, piece, message);
+    return message;
 }
 
 // What a refused browser reads, in the program's language.
@@ -483,12 +470,12 @@ void WebServer::Publish(const WebFrame& frame) {
 }
 
 QByteArray WebServer::WholeMessage(const QImage& canvas) {
-    return framed('W', canvas.width(), canvas.height(), encodePng(canvas));
+    return framed('W', canvas, canvas.rect(), canvas.width(), canvas.height());
 }
 
 QByteArray WebServer::TileMessage(const QImage& canvas, const QRect& rect) {
     const QRect piece = rect.intersected(canvas.rect());
-    return framed('T', piece.x(), piece.y(), encodePng(canvas.copy(piece)));
+    return framed('T', canvas, piece, piece.x(), piece.y());
 }
 
 } // namespace gaugix

@@ -71,7 +71,10 @@ WebShare::WebShare(const WebShareSources& sources, QObject* parent)
     : QObject(parent), m_sources(sources) {
     registerPageResources();
     m_timer.setInterval(kTickMs);
-    connect(&m_timer, &QTimer::timeout, this, &WebShare::Tick);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        m_timer.setInterval(kTickMs); // no display tick came: the share ticks alone
+        Tick();
+    });
 }
 
 WebShare::~WebShare() {
@@ -234,6 +237,15 @@ void WebShare::Tick() {
     WebServer* server = m_server;
     QMetaObject::invokeMethod(m_anchor, [server, frame] { server->Publish(frame); });
     m_lastTickNs = spent.nsecsElapsed();
+}
+
+void WebShare::FollowDisplayTick() {
+    if (m_server == nullptr)
+        return;
+    Tick();
+    // Half a tick longer than the display timer's, so a late display tick does
+    // not meet an own tick just before it.
+    m_timer.start(kTickMs * 3 / 2);
 }
 
 void WebShare::Apply(const WebCommand& command) {

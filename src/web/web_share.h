@@ -66,6 +66,10 @@ public:
 
     // One tick now (the timer calls it; tests and benchmarks may too).
     void Tick();
+    // The window's display tick drew new values: they are sent now rather than at
+    // the share's own tick, up to 400 ms later. While display ticks come, the share's
+    // own timer waits for them.
+    void FollowDisplayTick();
     // What the last tick cost the GUI thread, in nanoseconds.
     qint64 LastTickNs() const { return m_lastTickNs; }
 

@@ -3,12 +3,12 @@
 // state, says when it lost the program and comes back by itself, and a click on a
 // push button in the browser reaches the device only with the control key. The
 // page speaks the program's language.
+#include "browser_fixture.h"
 #include "english_interface.h"
-#include "web_client.h"
-#include "web_driver.h"
 
 #include "instruments/displays/numeric_display.h"
 #include "instruments/inputs/push_button.h"
+#include "instruments/inputs/string_send.h"
 #include "instruments/instrument_kinds.h"
 #include "main_window_fixture.h"
 #include "ui/pages/run_sheet.h"
@@ -23,91 +23,6 @@
 
 namespace gaugix::testing {
 namespace {
-
-class BrowserTest : public MainWindowFixture {
-protected:
-    void SetUp() override {
-        MainWindowFixture::SetUp();
-        ASSERT_TRUE(peer.bind(QHostAddress::LocalHost, 0));
-        UseUdpPortTo(peer.localPort());
-        WebShareSources sources;
-        sources.Canvas = form->RunSheet->Canvas();
-        sources.Elements = &context->Elements;
-        sources.Terminal = &context->Terminal;
-        sources.Ports = &context->Ports;
-        sources.ProjectName = [] { return QStringLiteral("labor.gaux"); };
-        share = std::make_unique<WebShare>(sources);
-        options.Keys = {NewWebKey(), kTestControlKey};
-        ASSERT_EQ(share->Start(options), QString());
-        ASSERT_TRUE(browser.Start()) << browser.Error.toStdString();
-    }
-
-    void TearDown() override {
-        share.reset();
-        MainWindowFixture::TearDown();
-    }
-
-    void connect() {
-        SelectPage(1);
-        SelectPage(0);
-        QTest::mouseClick(form->Tools->ButtonConnect, Qt::LeftButton);
-        ASSERT_TRUE(Terminal().Connected.load());
-    }
-
-    QString page(const QByteArray& key = {}) const {
-        return QStringLiteral("http://127.0.0.1:%1/").arg(share->Port()) +
-               (key.isEmpty() ? QString() : QStringLiteral("?key=") + QString::fromLatin1(key));
-    }
-
-    QString text(const char* id) {
-        return browser
-            .Run(QStringLiteral("return document.getElementById('%1').textContent;")
-                     .arg(QLatin1String(id)))
-            .toString();
-    }
-
-    // The browser canvas's own pixels (not its scaled picture on the screen).
-    QImage browserCanvas() {
-        const QString url =
-            browser.Run(QStringLiteral("return document.getElementById('canvas').toDataURL();"))
-                .toString();
-        QImage image;
-        image.loadFromData(QByteArray::fromBase64(url.section(',', 1).toLatin1()), "PNG");
-        return image.convertToFormat(QImage::Format_RGB32);
-    }
-
-    // Where a canvas point lies in the browser's viewport, once the page drew the
-    // canvas (before, it has no size).
-    QPoint viewportPoint(QPoint canvasPoint) {
-        EXPECT_TRUE(WaitUntil(
-            [&] { return browser.Run(QStringLiteral("return window.gaugixFrames;")).toInt() > 0; },
-            8000));
-        const QJsonObject box =
-            browser
-                .Run(QStringLiteral("const c = document.getElementById('canvas');"
-                                    "const r = c.getBoundingClientRect();"
-                                    "return {x: r.left, y: r.top, scale: r.width / c.width};"))
-                .toObject();
-        const double scale = box.value(QStringLiteral("scale")).toDouble();
-        return {static_cast<int>(box.value(QStringLiteral("x")).toDouble() +
-                                 (canvasPoint.x() + 0.5) * scale),
-                static_cast<int>(box.value(QStringLiteral("y")).toDouble() +
-                                 (canvasPoint.y() + 0.5) * scale)};
-    }
-
-    QByteArray next() {
-        if (!WaitUntil([&] { return peer.hasPendingDatagrams(); }, 3000))
-            return "(nothing)";
-        QByteArray datagram(static_cast<int>(peer.pendingDatagramSize()), '\0');
-        peer.readDatagram(datagram.data(), datagram.size());
-        return datagram;
-    }
-
-    QUdpSocket peer;
-    WebOptions options;
-    std::unique_ptr<WebShare> share;
-    WebDriver browser;
-};
 
 TEST_F(BrowserTest, ShowsTheValueAsTheWindowDrawsItAndComesBackAfterALoss) {
     auto* display =
@@ -180,6 +95,47 @@ TEST_F(BrowserTest, AClickOnAPushButtonReachesTheDeviceOnlyWithTheControlKey) {
     at = viewportPoint(centre);
     browser.ClickAt(at.x(), at.y());
     EXPECT_EQ(next(), "#5F1;");
+}
+
+// A string send asks for its text in a field at its place, as the window's box does:
+// Escape drops it, Enter sends it.
+TEST_F(BrowserTest, AStringSendTakesItsTextInAFieldAtItsPlace) {
+    auto* send = static_cast<TGXStringSend*>(CreateInstrument(kStringSend, context->Element));
+    send->SetSource("#7");
+    send->move(200, 150);
+    connect();
+    const QPoint centre = send->geometry().center();
+    browser.Open(page(kTestControlKey));
+    ASSERT_TRUE(
+        WaitUntil([&] { return text("mode") == QStringLiteral("Bedienen erlaubt"); }, 8000));
+    const QPoint at = viewportPoint(centre);
+    auto fieldShown = [&] {
+        return !browser.Run(QStringLiteral("return document.getElementById('text').hidden;"))
+                    .toBool();
+    };
+
+    browser.ClickAt(at.x(), at.y());
+    ASSERT_TRUE(WaitUntil(fieldShown, 3000));
+    // The field lies over the instrument.
+    const QJsonObject box =
+        browser
+            .Run(QStringLiteral("const r = document.getElementById('text')"
+                                ".getBoundingClientRect();"
+                                "return {x: r.left, y: r.top, w: r.width, h: r.height};"))
+            .toObject();
+    EXPECT_TRUE(
+        QRectF(box.value(QStringLiteral("x")).toDouble(), box.value(QStringLiteral("y")).toDouble(),
+               box.value(QStringLiteral("w")).toDouble(), box.value(QStringLiteral("h")).toDouble())
+            .contains(at));
+    browser.Type(QStringLiteral("Weg\uE00C"));
+    EXPECT_TRUE(WaitUntil([&] { return !fieldShown(); }, 3000));
+
+    browser.ClickAt(at.x(), at.y());
+    ASSERT_TRUE(WaitUntil(fieldShown, 3000));
+    browser.Type(QStringLiteral("Hallo\uE007"));
+    // Only the text sent with Enter reaches the device.
+    EXPECT_EQ(next(), "#7SHallo;");
+    EXPECT_FALSE(fieldShown());
 }
 
 class EnglishBrowserTest : public BrowserTest {

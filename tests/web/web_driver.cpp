@@ -98,6 +98,22 @@ bool WebDriver::ClickAt(int x, int y) {
     return true;
 }
 
+bool WebDriver::Type(const QString& keys) {
+    QJsonArray steps;
+    for (const QChar key : keys) {
+        steps.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("keyDown")},
+                                 {QStringLiteral("value"), QString(key)}});
+        steps.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("keyUp")},
+                                 {QStringLiteral("value"), QString(key)}});
+    }
+    const QJsonObject keyboard{{QStringLiteral("type"), QStringLiteral("key")},
+                               {QStringLiteral("id"), QStringLiteral("tastatur")},
+                               {QStringLiteral("actions"), steps}};
+    call("POST", QStringLiteral("/session/%1/actions").arg(m_session),
+         QJsonObject{{QStringLiteral("actions"), QJsonArray{keyboard}}});
+    return true;
+}
+
 QJsonValue WebDriver::call(const QByteArray& method, const QString& path, const QJsonValue& body) {
     QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path)));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));

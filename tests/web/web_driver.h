@@ -18,6 +18,9 @@ public:
     QJsonValue Run(const QString& script);
     // A left click at a point of the viewport, as a user's mouse would do it.
     bool ClickAt(int x, int y);
+    // Keys typed into what has the focus, as a user's keyboard would ("\uE007" is
+    // Enter, "\uE00C" Escape).
+    bool Type(const QString& keys);
     QString Error;
 
 private:

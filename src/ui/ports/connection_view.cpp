@@ -56,7 +56,11 @@ private:
 ConnectionView::ConnectionView(TMainForm& form, AppContext& context)
     : QObject(&form), m_form(form), m_context(context) {
     m_displayTimer.setInterval(kDisplayInterval);
-    connect(&m_displayTimer, &QTimer::timeout, this, [this] { m_context.Terminal.DisplayTick(); });
+    connect(&m_displayTimer, &QTimer::timeout, this, [this] {
+        m_context.Terminal.DisplayTick();
+        if (DisplayTicked)
+            DisplayTicked();
+    });
     m_loopTimer.setInterval(kLoopInterval);
     connect(&m_loopTimer, &QTimer::timeout, this, [this] {
         // Nothing came since the last pass: rest until a receive thread raises work.

@@ -40,6 +40,8 @@ public:
 
     // Told when a connection ended (the reconnect watch).
     std::function<void(bool lost)> Ended;
+    // Told after each display tick drew the values (the shared dashboard follows).
+    std::function<void()> DisplayTicked;
 
     bool DisplayTimerActive() const { return m_displayTimer.isActive(); }
     bool LoopTimerActive() const { return m_loopTimer.isActive(); }

@@ -2,6 +2,7 @@
 
 #include "ui/main_form.h"
 #include "ui/pages/tool_pages.h"
+#include "ui/ports/connection_view.h"
 #include "ui/program_settings.h"
 #include "ui/share/web_share_dialog.h"
 #include "ui/share/web_share_sources.h"
@@ -14,6 +15,13 @@ WebSharing::WebSharing(TMainForm& form, AppContext& context)
     : QObject(&form), m_form(form), m_context(context) {
     m_watch.setInterval(WebShare::kTickMs);
     connect(&m_watch, &QTimer::timeout, this, &WebSharing::watch);
+    // Values reach the browsers right after the window drew them. Either object may
+    // go first when the window closes.
+    if (form.Connection != nullptr)
+        form.Connection->DisplayTicked = [sharing = QPointer<WebSharing>(this)] {
+            if (sharing != nullptr && sharing->Running())
+                sharing->m_share->FollowDisplayTick();
+        };
     if (QPushButton* button = form.Tools != nullptr ? form.Tools->ButtonShare : nullptr) {
         connect(button, &QPushButton::clicked, this, &WebSharing::ShowDialog);
         connect(this, &WebSharing::Changed, button, [this, button] {

@@ -12,6 +12,7 @@
   const project = document.getElementById("project");
   const devices = document.getElementById("devices");
   const mode = document.getElementById("mode");
+  const field = document.getElementById("text");
   const key = new URLSearchParams(location.search).get("key") || "";
   let socket = null;
   let control = false;
@@ -27,6 +28,8 @@
   let texts = [];
   let drawing = Promise.resolve();
   let retryMs = 500;
+  // The canvas point a typed text is sent to; null while no text is asked for.
+  let textAt = null;
   // For tests: how many pictures were drawn.
   window.gaugixFrames = 0;
 
@@ -99,10 +102,48 @@
     };
     socket.onclose = () => {
       lost.hidden = false;
+      dropText();
       setTimeout(connect, retryMs);
       retryMs = Math.min(retryMs * 2, 5000);
     };
   }
+
+  function send(message) {
+    if (socket !== null && socket.readyState === WebSocket.OPEN)
+      socket.send(JSON.stringify(message));
+  }
+
+  // A field over the string send's place, scaled as the canvas is; Enter sends
+  // its text with the click, Escape or a click elsewhere drops it.
+  function askText(area, x, y) {
+    const box = canvas.getBoundingClientRect();
+    const scale = box.width / canvas.width;
+    field.style.left = area[0] * scale + "px";
+    field.style.top = area[1] * scale + "px";
+    field.style.width = Math.max(area[2] * scale, 80) + "px";
+    field.style.height = Math.max(area[3] * scale, 24) + "px";
+    field.placeholder = labels.askText;
+    field.title = labels.askText;
+    field.value = "";
+    textAt = [x, y];
+    field.hidden = false;
+    field.focus();
+  }
+
+  function dropText() {
+    textAt = null;
+    field.hidden = true;
+  }
+
+  field.addEventListener("keydown", (event) => {
+    if (event.key === "Enter" && textAt !== null) {
+      send({ click: textAt, text: field.value });
+      dropText();
+    } else if (event.key === "Escape") {
+      dropText();
+    }
+  });
+  field.addEventListener("blur", dropText);
 
   canvas.addEventListener("click", (event) => {
     if (!control || socket === null || socket.readyState !== WebSocket.OPEN)
@@ -110,15 +151,11 @@
     const box = canvas.getBoundingClientRect();
     const x = Math.floor((event.clientX - box.left) * canvas.width / box.width);
     const y = Math.floor((event.clientY - box.top) * canvas.height / box.height);
-    const message = { click: [x, y] };
     const area = texts.find((r) => x >= r[0] && y >= r[1] && x < r[0] + r[2] && y < r[1] + r[3]);
-    if (area !== undefined) {
-      const text = prompt(labels.askText, "");
-      if (text === null)
-        return;
-      message.text = text;
-    }
-    socket.send(JSON.stringify(message));
+    if (area !== undefined)
+      askText(area, x, y);
+    else
+      send({ click: [x, y] });
   });
 
   connect();
