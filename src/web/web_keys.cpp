@@ -1,5 +1,6 @@
 #include "web_keys.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSettings>
 
@@ -31,10 +32,17 @@ QByteArray storedOrNew(QSettings& settings, const char* name) {
     return key;
 }
 
+// The keys are kept as they are, to be shown and handed on; so the file that holds
+// them is for its owner's eyes only, not for every user of the machine.
+void syncForOwnerOnly(QSettings& settings) {
+    settings.sync();
+    QFile::setPermissions(settings.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 QByteArray renew(QSettings& settings, const char* name) {
     const QByteArray key = NewWebKey();
     settings.setValue(QLatin1String(name), QString::fromLatin1(key));
-    settings.sync();
+    syncForOwnerOnly(settings);
     return key;
 }
 
@@ -61,7 +69,7 @@ WebKeys LoadWebKeys(QSettings& settings) {
     WebKeys keys;
     keys.Viewer = storedOrNew(settings, kViewerKey);
     keys.Control = storedOrNew(settings, kControlKey);
-    settings.sync();
+    syncForOwnerOnly(settings);
     return keys;
 }
 

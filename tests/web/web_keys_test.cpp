@@ -3,6 +3,7 @@
 #include "web/web_keys.h"
 #include "web/wrong_key_throttle.h"
 
+#include <QFileInfo>
 #include <QSet>
 #include <QSettings>
 
@@ -48,6 +49,10 @@ TEST(WebKeysTest, KeysAreKeptInTheSettingsRenewedAndRepairedThere) {
     EXPECT_NE(first.Viewer, first.Control);
     EXPECT_EQ(LoadWebKeys(settings).Viewer, first.Viewer);
     EXPECT_EQ(LoadWebKeys(settings).Control, first.Control);
+    // Other users of the machine cannot read the keys.
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    EXPECT_EQ(QFileInfo(settings.fileName()).permissions() & others, QFileDevice::Permissions());
 
     const QByteArray viewer = RenewViewerKey(settings);
     EXPECT_NE(viewer, first.Viewer);

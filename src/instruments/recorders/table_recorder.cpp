@@ -31,7 +31,7 @@ constexpr const char* kTableRecorderDescription = QT_TRANSLATE_NOOP(
     "wird geschrieben, sobald ein Eingang einen Wert erhält (mit den aktuellen Werten der "
     "übrigen), oder im Takt der \"Abtastperiode\" (in Sekunden). Optional mit laufender "
     "Nummer, Zeitstempel in Sekunden und Datum und Uhrzeit (ISO 8601). Nach dem Öffnen des "
-    "Projekts und nach \"Werte zurücksetzen\" wird die Datei überschrieben, sonst wird "
+    "Projekts und nach \"Werte löschen\" wird die Datei überschrieben, sonst wird "
     "angehängt.\rBsp: \"Druck = #5\" und \"Temperatur = #6/10\" ergeben zwei Spalten.");
 
 constexpr const char* kDefaultColumns[][2] = {{"Wert1", "#5"}, {"Wert2", "#6"}};

@@ -53,6 +53,179 @@
     </message>
 </context>
 <context>
+    <name>gaugix::CommandLine</name>
+    <message>
+        <source>Aufruf: %1 [Optionen] [Datei]</source>
+        <translation>Usage: %1 [options] [file]</translation>
+    </message>
+    <message>
+        <source>&quot;%1 --help&quot; zeigt alle Optionen.</source>
+        <translation>&quot;%1 --help&quot; lists all options.</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe.</source>
+        <translation>Shows this help.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Version.</source>
+        <translation>Shows the version.</translation>
+    </message>
+    <message>
+        <source>Schreibt das Bild des Projekts in die PNG-Datei, ohne ein Fenster zu zeigen.</source>
+        <translation>Writes the picture of the project to the PNG file without showing a window.</translation>
+    </message>
+    <message>
+        <source>bild</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>Zeichnet ohne Fenster auf.</source>
+        <translation>Records without a window.</translation>
+    </message>
+    <message>
+        <source>Versucht es weiter, wenn eine Schnittstelle nicht verbindet.</source>
+        <translation>Keeps trying when a port does not connect.</translation>
+    </message>
+    <message>
+        <source>Sprache der Oberfläche: de oder en.</source>
+        <translation>Language of the interface: de or en.</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Gaugix-Projekt (*.gaux), das nach dem Start geöffnet wird.</source>
+        <translation>Gaugix project (*.gaux) to open after the start.</translation>
+    </message>
+    <message>
+        <source>--language kennt nur de und en.</source>
+        <translation>--language knows only de and en.</translation>
+    </message>
+    <message>
+        <source>Nur eine Datei kann geöffnet werden.</source>
+        <translation>Only one file can be opened.</translation>
+    </message>
+    <message>
+        <source>--export-png braucht eine Projektdatei.</source>
+        <translation>--export-png needs a project file.</translation>
+    </message>
+    <message>
+        <source>--retry gilt nur mit --headless.</source>
+        <translation>--retry works only with --headless.</translation>
+    </message>
+    <message>
+        <source>--headless braucht eine Projektdatei.</source>
+        <translation>--headless needs a project file.</translation>
+    </message>
+    <message>
+        <source>--headless und --export-png gehen nicht zusammen.</source>
+        <translation>--headless and --export-png do not go together.</translation>
+    </message>
+    <message>
+        <source>Teilt das Dashboard mit Browsern.</source>
+        <translation>Shares the dashboard with browsers.</translation>
+    </message>
+    <message>
+        <source>[adresse:]port</source>
+        <translation>[address:]port</translation>
+    </message>
+    <message>
+        <source>Höchstens so viele Browser zugleich.</source>
+        <translation>At most this many browsers at once.</translation>
+    </message>
+    <message>
+        <source>anzahl</source>
+        <translation>count</translation>
+    </message>
+    <message>
+        <source>Verlangt den Zuschauerschlüssel auch auf 127.0.0.1.</source>
+        <translation>Asks for the viewer key on 127.0.0.1 too.</translation>
+    </message>
+    <message>
+        <source>Zertifikat (PEM) für HTTPS.</source>
+        <translation>Certificate (PEM) for HTTPS.</translation>
+    </message>
+    <message>
+        <source>datei</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Privater Schlüssel (PEM) für HTTPS.</source>
+        <translation>Private key (PEM) for HTTPS.</translation>
+    </message>
+    <message>
+        <source>
+
+Gaugix zeigt die Werte von Geräten an einer seriellen Schnittstelle, über UDP, TCP oder MQTT.
+
+Optionen:
+  -h, --help     Zeigt diese Hilfe.
+  -v, --version  Zeigt die Version.
+  --export-png &lt;bild&gt;
+                 Schreibt das Bild des Projekts in die PNG-Datei bild,
+                 ohne ein Fenster zu zeigen.
+  --headless     Öffnet das Projekt ohne Fenster (auch ohne Bildschirm),
+                 verbindet alle Schnittstellen und zeichnet mit den
+                 Dateischreibern auf, bis SIGINT oder SIGTERM kommt.
+                 Rückgabewerte: 0 beendet, 1 Projekt nicht geöffnet,
+                 3 Schnittstelle nicht verbunden, 4 Webserver nicht gestartet.
+  --retry        Mit --headless: eine Schnittstelle, die nicht verbindet,
+                 wird immer wieder versucht, statt mit 3 zu enden.
+  --web [adresse:]port
+                 Teilt das Dashboard mit Browsern unter http://adresse:port/
+                 (ohne Adresse 127.0.0.1, nur dieser Rechner).
+  --web-viewers &lt;anzahl&gt;
+                 Höchstens so viele Browser zugleich (sonst 32).
+  --web-key-required
+                 Verlangt den Zuschauerschlüssel auch auf 127.0.0.1
+                 (hinter einem Reverse-Proxy).
+  --web-tls-cert &lt;datei&gt; --web-tls-key &lt;datei&gt;
+                 HTTPS mit diesem Zertifikat und privaten Schlüssel (PEM).
+  --language &lt;de|en&gt;
+                 Sprache der Oberfläche (sonst die in &quot;Über Gaugix&quot;
+                 gewählte, zu Beginn Deutsch).
+
+Argumente:
+  Datei          Gaugix-Projekt (*.gaux), das nach dem Start geöffnet wird.
+</source>
+        <translation>
+
+Gaugix shows the values of devices on a serial port, over UDP, TCP or MQTT.
+
+Options:
+  -h, --help     Shows this help.
+  -v, --version  Shows the version.
+  --export-png &lt;image&gt;
+                 Writes the picture of the project to the PNG file image
+                 without showing a window.
+  --headless     Opens the project without a window (also without a display),
+                 connects all ports and records with the file recorders
+                 until SIGINT or SIGTERM arrives.
+                 Exit codes: 0 ended, 1 project not opened,
+                 3 port not connected, 4 web server not started.
+  --retry        With --headless: a port that does not connect is tried
+                 again and again instead of ending with 3.
+  --web [address:]port
+                 Shares the dashboard with browsers at http://address:port/
+                 (without an address 127.0.0.1, this computer only).
+  --web-viewers &lt;count&gt;
+                 At most this many browsers at once (otherwise 32).
+  --web-key-required
+                 Asks for the viewer key on 127.0.0.1 too
+                 (behind a reverse proxy).
+  --web-tls-cert &lt;file&gt; --web-tls-key &lt;file&gt;
+                 HTTPS with this certificate and private key (PEM).
+  --language &lt;de|en&gt;
+                 Language of the interface (otherwise the one chosen in
+                 &quot;About Gaugix&quot;, German at first).
+
+Arguments:
+  file           Gaugix project (*.gaux) to open after the start.
+</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::CompileMessage</name>
     <message>
         <source>Unbekanntes Zeichen „%1“</source>
@@ -132,6 +305,56 @@
     </message>
 </context>
 <context>
+    <name>gaugix::ConnectionView</name>
+    <message>
+        <source>Verbinden...</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message>
+        <source>Verbunden</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Getrennt</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <source>Verbindung unterbrochen</source>
+        <translation>Connection interrupted</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::DashboardImage</name>
+    <message>
+        <source>Fehler beim Speichern des Bildes %1: %2.</source>
+        <translation>Error saving the image %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 × %2 Pixel</source>
+        <translation>%1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht erzeugt werden</source>
+        <translation>The image cannot be created</translation>
+    </message>
+    <message>
+        <source>Das Bild ist mit %1 zu groß für PNG (höchstens %2 Pixel je Seite)</source>
+        <translation>The image of %1 is too large for PNG (at most %2 pixels a side)</translation>
+    </message>
+    <message>
+        <source>Das Bild (%1) kann nicht als PNG kodiert werden: %2</source>
+        <translation>The image (%1) cannot be encoded as PNG: %2</translation>
+    </message>
+    <message>
+        <source>Bild speichern unter</source>
+        <translation>Save image as</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::FileErrorMessage</name>
     <message>
         <source>Keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Ordner)</source>
@@ -184,6 +407,204 @@
     <message>
         <source>Systemfehler %1 (%2)</source>
         <translation>System error %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::GuideWindow</name>
+    <message>
+        <source>Gaugix – Handbuch</source>
+        <translation>Gaugix – User&apos;s guide</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Vor</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Inhalt</source>
+        <translation>Contents</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::HeadlessRun</name>
+    <message>
+        <source>ein Signal</source>
+        <translation>a signal</translation>
+    </message>
+    <message>
+        <source>%1 erhalten: getrennt, Aufzeichnung beendet</source>
+        <translation>%1 received: disconnected, recording ended</translation>
+    </message>
+    <message>
+        <source>nicht lesbar: %1</source>
+        <translation>not readable: %1</translation>
+    </message>
+    <message>
+        <source>Die Datei existiert nicht</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>keine Gaugix-Projektdatei</source>
+        <translation>not a Gaugix project file</translation>
+    </message>
+    <message>
+        <source>keine Schnittstelle im Projekt, es gibt nichts aufzuzeichnen</source>
+        <translation>no port in the project, nothing to record</translation>
+    </message>
+    <message>
+        <source>keine Schnittstelle eingeschaltet, es gibt nichts aufzuzeichnen</source>
+        <translation>no port switched on, nothing to record</translation>
+    </message>
+    <message>
+        <source>nicht verbunden: %1</source>
+        <translation>not connected: %1</translation>
+    </message>
+    <message>
+        <source>unbekannter Grund</source>
+        <translation>unknown reason</translation>
+    </message>
+    <message>
+        <source>wieder verbunden: %1</source>
+        <translation>connected again: %1</translation>
+    </message>
+    <message>
+        <source>verbunden: %1</source>
+        <translation>connected: %1</translation>
+    </message>
+    <message>
+        <source>Verbindung verloren: %1</source>
+        <translation>connection lost: %1</translation>
+    </message>
+    <message>
+        <source>Verbindung unterbrochen</source>
+        <translation>connection interrupted</translation>
+    </message>
+    <message>
+        <source>getrennt: %1</source>
+        <translation>disconnected: %1</translation>
+    </message>
+    <message>
+        <source>frühere Aufzeichnung aufbewahrt als %1</source>
+        <translation>earlier recording kept as %1</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::LanguageRestart</name>
+    <message>
+        <source>Gaugix startet neu…</source>
+        <translation>Gaugix restarts…</translation>
+    </message>
+    <message>
+        <source>Die neue Sprache gilt nach einem Neustart; das offene Projekt wird wieder geöffnet. Ohne Neustart gilt sie beim nächsten Start.</source>
+        <translation>The new language applies after a restart; the open project is opened again. Without a restart it applies at the next start.</translation>
+    </message>
+    <message>
+        <source>Jetzt neu starten</source>
+        <translation>Restart now</translation>
+    </message>
+    <message>
+        <source>Später</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Gaugix konnte nicht neu gestartet werden. Die neue Sprache gilt beim nächsten Start.</source>
+        <translation>Gaugix could not be restarted. The new language applies at the next start.</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::Main</name>
+    <message>
+        <source>Dashboard geteilt unter %1</source>
+        <translation>Dashboard shared at %1</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::MqttPasswordDialog</name>
+    <message>
+        <source>MQTT-Passwort</source>
+        <translation>MQTT password</translation>
+    </message>
+    <message>
+        <source>Passwort für %1:</source>
+        <translation>Password for %1:</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::MqttSettingsPage</name>
+    <message>
+        <source>MQTT-Broker</source>
+        <translation>MQTT broker</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Client-ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>CA-Datei</source>
+        <translation>CA file</translation>
+    </message>
+    <message>
+        <source>ohne TLS</source>
+        <translation>no TLS</translation>
+    </message>
+    <message>
+        <source>Mit einer CA-Datei wird die Verbindung über TLS aufgebaut.</source>
+        <translation>With a CA file the connection uses TLS.</translation>
+    </message>
+    <message>
+        <source>Das Passwort wird beim Verbinden erfragt und nie gespeichert (oder GAUGIX_MQTT_PASSWORD).</source>
+        <translation>The password is asked when connecting and never saved (or GAUGIX_MQTT_PASSWORD).</translation>
+    </message>
+    <message>
+        <source>Automatisch wieder verbinden</source>
+        <translation>Reconnect automatically</translation>
+    </message>
+    <message>
+        <source>Empfangen</source>
+        <translation>Receive</translation>
+    </message>
+    <message>
+        <source>Thema →</source>
+        <translation>Topic →</translation>
+    </message>
+    <message>
+        <source>Kanal</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Befehle</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Nachrichten dieses Themas sind Befehle wie #5F12,3;</source>
+        <translation>Messages on this topic are commands such as #5F12.3;</translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Thema</source>
+        <translation>Topic</translation>
+    </message>
+    <message>
+        <source>QoS</source>
+        <translation>QoS</translation>
     </message>
 </context>
 <context>
@@ -762,7 +1183,7 @@ E.g.: The text &quot;Test12&quot; and output &quot;#5&quot; send &quot;#5STest12
         <translation>CSV compatible</translation>
     </message>
     <message>
-        <source>Schreibt die Werte mehrerer Eingänge als Spalten einer Tabelle in eine Datei, eine Zeile je Messung, unter einer Kopfzeile mit den Spaltennamen. Je Zeile unter &quot;Spalten&quot; steht eine Spalte als &quot;Name = Ausdruck&quot;, bis zu 32 Spalten. Eine Zeile wird geschrieben, sobald ein Eingang einen Wert erhält (mit den aktuellen Werten der übrigen), oder im Takt der &quot;Abtastperiode&quot; (in Sekunden). Optional mit laufender Nummer, Zeitstempel in Sekunden und Datum und Uhrzeit (ISO 8601). Nach dem Öffnen des Projekts und nach &quot;Werte zurücksetzen&quot; wird die Datei überschrieben, sonst wird angehängt.<byte value="xd"/>Bsp: &quot;Druck = #5&quot; und &quot;Temperatur = #6/10&quot; ergeben zwei Spalten.</source>
+        <source>Schreibt die Werte mehrerer Eingänge als Spalten einer Tabelle in eine Datei, eine Zeile je Messung, unter einer Kopfzeile mit den Spaltennamen. Je Zeile unter &quot;Spalten&quot; steht eine Spalte als &quot;Name = Ausdruck&quot;, bis zu 32 Spalten. Eine Zeile wird geschrieben, sobald ein Eingang einen Wert erhält (mit den aktuellen Werten der übrigen), oder im Takt der &quot;Abtastperiode&quot; (in Sekunden). Optional mit laufender Nummer, Zeitstempel in Sekunden und Datum und Uhrzeit (ISO 8601). Nach dem Öffnen des Projekts und nach &quot;Werte löschen&quot; wird die Datei überschrieben, sonst wird angehängt.<byte value="xd"/>Bsp: &quot;Druck = #5&quot; und &quot;Temperatur = #6/10&quot; ergeben zwei Spalten.</source>
         <translation>Writes the values of several inputs to a file as the columns of a table, one line per measurement, below a heading with the column names. Each line under &quot;Columns&quot; is one column as &quot;Name = Expression&quot;, up to 32 columns. A line is written whenever an input receives a value (with the current values of the others), or every &quot;Sample period&quot; (in seconds). Optionally with a running number, a time stamp in seconds and the date and time (ISO 8601). After opening the project and after &quot;Clear values&quot; the file is overwritten, otherwise appended to.<byte value="xd"/>E.g.: &quot;Pressure = #5&quot; and &quot;Temperature = #6/10&quot; make two columns.</translation>
     </message>
     <message>
@@ -918,6 +1339,21 @@ E.g.: The text &quot;Test12&quot; and output &quot;#5&quot; send &quot;#5STest12
     </message>
 </context>
 <context>
+    <name>gaugix::RecentProjectsMenu</name>
+    <message>
+        <source>Rechtsklick: %1</source>
+        <translation>Right-click: %1</translation>
+    </message>
+    <message>
+        <source>Zuletzt geöffnet</source>
+        <translation>Recent projects</translation>
+    </message>
+    <message>
+        <source>(keine)</source>
+        <translation>(none)</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::RefusalReasons</name>
     <message>
         <source>Nicht übernommen: Diesen Wert nimmt das Instrument nicht an.</source>
@@ -950,6 +1386,95 @@ E.g.: The text &quot;Test12&quot; and output &quot;#5&quot; send &quot;#5STest12
     <message>
         <source>Nicht übernommen: Erlaubt sind Werte bis %1.</source>
         <translation>Not taken: values up to %1 are allowed.</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::ShownFileError</name>
+    <message>
+        <source>Keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Ordner)</source>
+        <translation>Not a plain file (a device, a pipe or a folder)</translation>
+    </message>
+    <message>
+        <source>Kein Speicherplatz mehr auf dem Datenträger</source>
+        <translation>No space left on the disk</translation>
+    </message>
+    <message>
+        <source>Das Speicherkontingent ist erschöpft</source>
+        <translation>The disk quota is used up</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß</source>
+        <translation>The file is too large</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt</source>
+        <translation>The disk is read-only</translation>
+    </message>
+    <message>
+        <source>Der Ordner existiert nicht</source>
+        <translation>The folder does not exist</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfades ist kein Ordner</source>
+        <translation>Part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner</source>
+        <translation>That is a folder</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang</source>
+        <translation>The name is too long</translation>
+    </message>
+    <message>
+        <source>Zu viele offene Dateien</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausgabefehler des Datenträgers</source>
+        <translation>Input/output error of the disk</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1 (%2)</source>
+        <translation>System error %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::StartUp</name>
+    <message>
+        <source>Ausführen</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Konsole</source>
+        <translation>Console</translation>
+    </message>
+    <message>
+        <source>Schnittstelle</source>
+        <translation>Ports</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::TChannelTable</name>
+    <message>
+        <source>Verwendete Eingangskanäle</source>
+        <translation>Input channels used</translation>
+    </message>
+    <message>
+        <source>Verwendete Ausgangskanäle</source>
+        <translation>Output channels used</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1541,90 @@ E.g.: The text &quot;Test12&quot; and output &quot;#5&quot; send &quot;#5STest12
     </message>
 </context>
 <context>
+    <name>gaugix::TFileHandling</name>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Gaugix Projekt (*.gaux)</source>
+        <translation>Gaugix project (*.gaux)</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei.</source>
+        <translation>Error opening the file.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern: Datei kann nicht geöffnet werden.</source>
+        <translation>Error saving: the file cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei: Das Projekt hat mehr als %1 Instrumente.</source>
+        <translation>Error opening the file: the project has more than %1 instruments.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Datei: Das Projekt hat mehr als %1 Schnittstellen.</source>
+        <translation>Error opening the file: the project has more than %1 ports.</translation>
+    </message>
+    <message>
+        <source>Einstellungen aus der Projektdatei nicht übernommen:
+%1</source>
+        <translation>Settings from the project file not taken:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 gibt es nicht mehr. Sie wurde aus der Liste „Zuletzt geöffnet“ entfernt.</source>
+        <translation>The file %1 no longer exists. It was removed from the “Recent projects” list.</translation>
+    </message>
+    <message>
+        <source>Änderungen speichern?</source>
+        <translation>Save changes?</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::TFormAbout</name>
+    <message>
+        <source>Version: V0.38
+
+Gaugix zeigt die Werte von Geräten an, die über serielle Schnittstellen oder UDP-Verbindungen kurze Befehle wie &quot;#5F12,3;&quot; senden. Die Instrumente werden frei auf der Arbeitsfläche angeordnet und lesen ihre Werte aus den Kanälen 0 bis 999; Eingabeinstrumente senden Befehle derselben Form zurück.
+
+Projekte mit ihren Schnittstellen werden als .gaux-Dateien gespeichert.</source>
+        <translation>Version: V0.38
+
+Gaugix shows the values of devices that send short commands such as &quot;#5F12.3;&quot; over serial ports or UDP connections. The instruments are placed freely on the canvas and read their values from the channels 0 to 999; input instruments send commands of the same form back.
+
+Projects with their ports are saved as .gaux files.</translation>
+    </message>
+    <message>
+        <source>Über Gaugix</source>
+        <translation>About Gaugix</translation>
+    </message>
+    <message>
+        <source>Gaugix V0.38 (Vorversion)</source>
+        <translation>Gaugix V0.38 (preview)</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::TGXRemoteLabel</name>
     <message>
         <source>leer</source>
@@ -1053,6 +1662,150 @@ E.g.: The text &quot;Test12&quot; and output &quot;#5&quot; send &quot;#5STest12
     </message>
 </context>
 <context>
+    <name>gaugix::TInterfaceSheet</name>
+    <message>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Eine Schnittstelle ohne Haken wird beim Verbinden übergangen; die übrigen werden verbunden.</source>
+        <translation>A port without the tick is skipped when connecting; the others are connected.</translation>
+    </message>
+    <message>
+        <source>Serielle Schnittstelle</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>Datenbit</source>
+        <translation>Data bits</translation>
+    </message>
+    <message>
+        <source>Parität</source>
+        <translation>Parity</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Gerade</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>Ungerade</source>
+        <translation>Odd</translation>
+    </message>
+    <message>
+        <source>Markierung</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>Leerzeichen</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Stoppbit</source>
+        <translation>Stop bits</translation>
+    </message>
+    <message>
+        <source>Automatisch wieder verbinden</source>
+        <translation>Reconnect automatically</translation>
+    </message>
+    <message>
+        <source>Verfügbare Schnittstellen</source>
+        <translation>Available ports</translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>UDP Socket</source>
+        <translation>UDP socket</translation>
+    </message>
+    <message>
+        <source>Eigene Adresse</source>
+        <translation>This computer</translation>
+    </message>
+    <message>
+        <source>Gegenstelle</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>Keine Schnittstellen verfügbar</source>
+        <translation>No ports available</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::TMainForm</name>
+    <message>
+        <source>Neues Projekt (Strg+N)</source>
+        <translation>New project (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Projekt öffnen (Strg+O)</source>
+        <translation>Open project (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Projekt speichern unter (Strg+Umschalt+S)</source>
+        <translation>Save project as (Ctrl+Shift+S)</translation>
+    </message>
+    <message>
+        <source>Projekt speichern (Strg+S)</source>
+        <translation>Save project (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Getrennt</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <source>Über Gaugix</source>
+        <translation>About Gaugix</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::TMqttPortBox</name>
+    <message>
+        <source>MQTT-Verbindung</source>
+        <translation>MQTT connection</translation>
+    </message>
+    <message>
+        <source>Thema</source>
+        <translation>topic</translation>
+    </message>
+    <message>
+        <source>Themen</source>
+        <translation>topics</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::TPortBox</name>
+    <message>
+        <source>Serielle Schnittstelle</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <source>IP/UDP Socket</source>
+        <translation>IP/UDP socket</translation>
+    </message>
+    <message>
+        <source>TCP-Verbindung</source>
+        <translation>TCP connection</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::TRecorderElement</name>
     <message>
         <source>Die Datei %1 kann nicht geöffnet werden: %2.</source>
@@ -1061,6 +1814,414 @@ E.g.: The text &quot;Test12&quot; and output &quot;#5&quot; send &quot;#5STest12
     <message>
         <source>In die Datei %1 kann nicht geschrieben werden: %2. Es fehlen Werte; was danach kam, steht in der Datei nach einer Zeile &quot;---&quot;.</source>
         <translation>The file %1 cannot be written: %2. Values are missing; what came after is in the file after a &quot;---&quot; line.</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::TTerminalSheet</name>
+    <message>
+        <source>Gefilterte Befehle</source>
+        <translation>Filtered commands</translation>
+    </message>
+    <message>
+        <source>verarbeitet</source>
+        <translation>handled</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::TcpSettingsPage</name>
+    <message>
+        <source>TCP-Verbindung</source>
+        <translation>TCP connection</translation>
+    </message>
+    <message>
+        <source>Gerät (Rechnername oder IP-Adresse)</source>
+        <translation>Device (host name or IP address)</translation>
+    </message>
+    <message>
+        <source>Automatisch wieder verbinden</source>
+        <translation>Reconnect automatically</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::ToolPages</name>
+    <message>
+        <source>Schnittstelle</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Verbinden</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Trennen</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>Instrumente</source>
+        <translation>Instruments</translation>
+    </message>
+    <message>
+        <source>Werte löschen</source>
+        <translation>Clear values</translation>
+    </message>
+    <message>
+        <source>Manuelle Befehle</source>
+        <translation>Manual commands</translation>
+    </message>
+    <message>
+        <source>Eingang</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>Ausgang</source>
+        <translation>Out</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Kompilierstatus</source>
+        <translation>Compile state</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Instrumente Hinzufügen</source>
+        <translation>Add instruments</translation>
+    </message>
+    <message>
+        <source>+ Analoganzeige</source>
+        <translation>+ Gauge</translation>
+    </message>
+    <message>
+        <source>+ Zeitdiagramm</source>
+        <translation>+ Time chart</translation>
+    </message>
+    <message>
+        <source>+ Fernanzeige</source>
+        <translation>+ Text display</translation>
+    </message>
+    <message>
+        <source>+ Taster</source>
+        <translation>+ Push button</translation>
+    </message>
+    <message>
+        <source>+ LED</source>
+        <translation>+ LED</translation>
+    </message>
+    <message>
+        <source>+ Dateischreiber</source>
+        <translation>+ File recorder</translation>
+    </message>
+    <message>
+        <source>+ XY-Diagramm</source>
+        <translation>+ XY chart</translation>
+    </message>
+    <message>
+        <source>+ Digitalanzeige</source>
+        <translation>+ Numeric display</translation>
+    </message>
+    <message>
+        <source>+ Mehrfachzeitdia</source>
+        <translation>+ 4-curve chart</translation>
+    </message>
+    <message>
+        <source>+ Zeichenausgabe</source>
+        <translation>+ Text sender</translation>
+    </message>
+    <message>
+        <source>+ Schalter</source>
+        <translation>+ Switches</translation>
+    </message>
+    <message>
+        <source>+ Bildanzeige</source>
+        <translation>+ Picture</translation>
+    </message>
+    <message>
+        <source>+ Spektrum</source>
+        <translation>+ Spectrum</translation>
+    </message>
+    <message>
+        <source>+ Tabellenschreiber</source>
+        <translation>+ Table recorder</translation>
+    </message>
+    <message>
+        <source>Hilfsmittel</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Kanalliste</source>
+        <translation>Channel list</translation>
+    </message>
+    <message>
+        <source>Aktion</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Anzeige Löschen</source>
+        <translation>Clear view</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Konsole aktiv</source>
+        <translation>Console on</translation>
+    </message>
+    <message>
+        <source>Wenn aktiviert, zeigt die Konsole alle Werte und Zeichenketten an, die über Kanal 0 eingehen. Kanal 0 ist reserviert für die Konsole.</source>
+        <translation>When on, the console shows every value and text arriving on channel 0. Channel 0 is reserved for the console.</translation>
+    </message>
+    <message>
+        <source>Zeilenumbrüche werden mit &quot;\n&quot; erzeugt.</source>
+        <translation>Line breaks are made with &quot;\n&quot;.</translation>
+    </message>
+    <message>
+        <source>Bsp: &quot;#0F12,3;&quot; (=&quot;12,3&quot;) oder &quot;#0SEins\n;&quot; (=&quot;Eins&quot; mit Umbruch)</source>
+        <translation>E.g. &quot;#0F12.3;&quot; (=&quot;12.3&quot;) or &quot;#0SOne\n;&quot; (=&quot;One&quot; and a line break)</translation>
+    </message>
+    <message>
+        <source>Terminal aktiv</source>
+        <translation>Terminal on</translation>
+    </message>
+    <message>
+        <source>Wenn aktiviert, zeigt das Terminal alle eingehenden Zeichen jener Schnittstelle an, welche in der Schnittstellenliste an erster Stelle steht.</source>
+        <translation>When on, the terminal shows every character arriving at the first port in the port list.</translation>
+    </message>
+    <message>
+        <source>Gültige Befehle werden im rechten Fenster aufgelistet.</source>
+        <translation>Valid commands are listed on the right.</translation>
+    </message>
+    <message>
+        <source>Das &apos;x&apos; zeigt an, dass der Befehl an ein Instrument weitergeleitet wurde.</source>
+        <translation>The &apos;x&apos; shows that the command reached an instrument.</translation>
+    </message>
+    <message>
+        <source>Schnittstelle Hinzufügen</source>
+        <translation>Add port</translation>
+    </message>
+    <message>
+        <source>Serielle</source>
+        <translation>Serial</translation>
+    </message>
+    <message>
+        <source>UDP-Verbindung</source>
+        <translation>UDP connection</translation>
+    </message>
+    <message>
+        <source>TCP-Verbindung</source>
+        <translation>TCP connection</translation>
+    </message>
+    <message>
+        <source>MQTT-Verbindung</source>
+        <translation>MQTT connection</translation>
+    </message>
+    <message>
+        <source>Es können mehrere Schnittstellen eingerichtet werden. Diese müssen allerdings auch verfügbar sein, sonst wird keine der Verbindungen aufgebaut. Inaktive werden übergangen.</source>
+        <translation>Several ports can be set up. All of them must be available, or none is connected. Inactive ones are skipped.</translation>
+    </message>
+    <message>
+        <source>Im Browser teilen…</source>
+        <translation>Share in browser…</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::WebAddress</name>
+    <message>
+        <source>&quot;%1&quot; ist keine Portnummer (1 bis 65535).</source>
+        <translation>&quot;%1&quot; is not a port number (1 to 65535).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist keine IP-Adresse.</source>
+        <translation>&quot;%1&quot; is not an IP address.</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::WebServer</name>
+    <message>
+        <source>Schlüssel fehlt oder ist falsch.</source>
+        <translation>Key missing or wrong.</translation>
+    </message>
+    <message>
+        <source>Nicht erlaubt.</source>
+        <translation>Not allowed.</translation>
+    </message>
+    <message>
+        <source>Nicht gefunden.</source>
+        <translation>Not found.</translation>
+    </message>
+    <message>
+        <source>Methode nicht erlaubt.</source>
+        <translation>Method not allowed.</translation>
+    </message>
+    <message>
+        <source>Zu viele falsche Schlüssel. Später wieder versuchen.</source>
+        <translation>Too many wrong keys. Try again later.</translation>
+    </message>
+    <message>
+        <source>Zu viele Zuschauer.</source>
+        <translation>Too many viewers.</translation>
+    </message>
+    <message>
+        <source>Das Zertifikat %1 ist nicht lesbar.</source>
+        <translation>The certificate %1 is not readable.</translation>
+    </message>
+    <message>
+        <source>Der private Schlüssel %1 ist nicht lesbar.</source>
+        <translation>The private key %1 is not readable.</translation>
+    </message>
+    <message>
+        <source>%1 enthält kein Zertifikat (PEM).</source>
+        <translation>%1 contains no certificate (PEM).</translation>
+    </message>
+    <message>
+        <source>%1 enthält keinen privaten Schlüssel (PEM, RSA oder EC, ohne Passwort).</source>
+        <translation>%1 contains no private key (PEM, RSA or EC, without password).</translation>
+    </message>
+    <message>
+        <source>Ohne Zuschauerschlüssel wird nur auf 127.0.0.1 geteilt.</source>
+        <translation>Without a viewer key, sharing is on 127.0.0.1 only.</translation>
+    </message>
+    <message>
+        <source>Der Webserver kann nicht auf %1 Port %2 hören: %3</source>
+        <translation>The web server cannot listen on %1 port %2: %3</translation>
+    </message>
+    <message>
+        <source>Nur Ansicht: zum Bedienen fehlt der Steuerschlüssel.</source>
+        <translation>View only: controlling needs the control key.</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::WebShare</name>
+    <message>
+        <source>de</source>
+        <comment>the page&apos;s language code (HTML lang)</comment>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>Geräte verbunden</source>
+        <translation>Devices connected</translation>
+    </message>
+    <message>
+        <source>Geräte nicht verbunden</source>
+        <translation>Devices not connected</translation>
+    </message>
+    <message>
+        <source>Nur Ansicht</source>
+        <translation>View only</translation>
+    </message>
+    <message>
+        <source>Bedienen erlaubt</source>
+        <translation>Control allowed</translation>
+    </message>
+    <message>
+        <source>Verbindung zu Gaugix verloren. Neuer Versuch läuft …</source>
+        <translation>Connection to Gaugix lost. Trying again …</translation>
+    </message>
+    <message>
+        <source>Text senden:</source>
+        <translation>Send text:</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::WebShareDialog</name>
+    <message>
+        <source>Dashboard im Browser teilen</source>
+        <translation>Share dashboard in browser</translation>
+    </message>
+    <message>
+        <source>127.0.0.1: nur dieser Rechner. 0.0.0.0: alle Netze, mit Zuschauerschlüssel.</source>
+        <translation>127.0.0.1: this computer only. 0.0.0.0: all networks, with viewer key.</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>leer: HTTP ohne Verschlüsselung</source>
+        <translation>empty: HTTP without encryption</translation>
+    </message>
+    <message>
+        <source>Zertifikat (PEM)</source>
+        <translation>Certificate (PEM)</translation>
+    </message>
+    <message>
+        <source>Privater Schlüssel (PEM)</source>
+        <translation>Private key (PEM)</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Zustand</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Zuschauerschlüssel</source>
+        <translation>Viewer key</translation>
+    </message>
+    <message>
+        <source>Steuerschlüssel</source>
+        <translation>Control key</translation>
+    </message>
+    <message>
+        <source>Link zum Bedienen</source>
+        <translation>Control link</translation>
+    </message>
+    <message>
+        <source>Mit dem Steuerschlüssel kann ein Browser Taster, Schalter und Textsender bedienen. Nur weitergeben, wem das zusteht.</source>
+        <translation>With the control key a browser can operate push buttons, switches and text senders. Give it only to those meant to.</translation>
+    </message>
+    <message>
+        <source>Nicht geteilt</source>
+        <translation>Not shared</translation>
+    </message>
+    <message>
+        <source>Geteilt, %1 Zuschauer</source>
+        <translation>Shared, viewers: %1</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::WebSharing</name>
+    <message>
+        <source>Dashboard im Browser geteilt, %1 Zuschauer</source>
+        <translation>Dashboard shared in browser, viewers: %1</translation>
+    </message>
+    <message>
+        <source>Im Browser teilen…</source>
+        <translation>Share in browser…</translation>
+    </message>
+    <message>
+        <source>Geteilt (%1)</source>
+        <translation>Shared (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::WindowTitle</name>
+    <message>
+        <source>Unbenannt</source>
+        <translation>Untitled</translation>
     </message>
 </context>
 </TS>
