@@ -23,18 +23,15 @@ QPointF clampedInto(const QRectF& plot, QPointF pos) {
 } // namespace
 
 ChartGestures::ChartGestures(TChartElement& chart, QChartView* view)
-    : QObject(view), m_chart(chart), m_view(view) {
+    : ChartGestureFilter(view), m_chart(chart), m_view(view) {
     QWidget* viewport = view->viewport();
-    m_viewport = viewport;
     m_readout = new ChartReadout(chart, viewport);
     m_rubberBand = new QRubberBand(QRubberBand::Rectangle, viewport);
-    viewport->setMouseTracking(true);
-    viewport->installEventFilter(this);
+    Watch(viewport);
 }
 
 ChartGestures::~ChartGestures() {
-    if (m_viewport)
-        m_viewport->removeEventFilter(this);
+    Unwatch();
     delete m_readout;
     delete m_rubberBand;
 }
@@ -43,39 +40,20 @@ void ChartGestures::Refresh() {
     m_readout->Refresh();
 }
 
-bool ChartGestures::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_viewport)
-        return false;
-    if (event->type() == QEvent::Resize) {
-        m_readout->setGeometry(m_viewport->rect());
-        return false;
-    }
-    if (!m_chart.TakesGestures()) {
-        endDrag();
-        m_readout->HideReadout();
-        return false;
-    }
-    switch (event->type()) {
-    case QEvent::Wheel:
-        return wheel(static_cast<QWheelEvent*>(event));
-    case QEvent::MouseButtonPress:
-        return press(static_cast<QMouseEvent*>(event));
-    case QEvent::MouseMove:
-        return move(static_cast<QMouseEvent*>(event));
-    case QEvent::MouseButtonRelease:
-        return release(static_cast<QMouseEvent*>(event));
-    case QEvent::MouseButtonDblClick:
-        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
-            return false;
-        endDrag();
-        m_chart.ReturnToLive();
-        return true;
-    case QEvent::Leave:
-        m_readout->HideReadout();
-        return false;
-    default:
-        return false;
-    }
+bool ChartGestures::takesGestures() const {
+    return m_chart.TakesGestures();
+}
+
+void ChartGestures::returnToOwnRange() {
+    m_chart.ReturnToLive();
+}
+
+void ChartGestures::fitReadout(const QRect& surface) {
+    m_readout->setGeometry(surface);
+}
+
+void ChartGestures::hideReadout() {
+    m_readout->HideReadout();
 }
 
 bool ChartGestures::wheel(QWheelEvent* event) {

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "chart/chart_zoom.h"
+#include "chart_gesture_filter.h"
 #include "chart_readout.h"
 
-#include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QRubberBand>
@@ -21,7 +21,7 @@ namespace gaugix {
 
 class TChartElement;
 
-class ChartGestures : public QObject {
+class ChartGestures : public ChartGestureFilter {
     Q_OBJECT
 
 public:
@@ -39,20 +39,20 @@ public:
     // After new points or a new range.
     void Refresh();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     enum class Drag { None, Rectangle, Pan };
-    bool wheel(QWheelEvent* event);
-    bool press(QMouseEvent* event);
-    bool move(QMouseEvent* event);
-    bool release(QMouseEvent* event);
-    void endDrag();
+    bool takesGestures() const override;
+    void returnToOwnRange() override;
+    void fitReadout(const QRect& surface) override;
+    void hideReadout() override;
+    bool wheel(QWheelEvent* event) override;
+    bool press(QMouseEvent* event) override;
+    bool move(QMouseEvent* event) override;
+    bool release(QMouseEvent* event) override;
+    void endDrag() override;
 
     TChartElement& m_chart;
     QChartView* m_view;
-    QPointer<QWidget> m_viewport;
     QPointer<ChartReadout> m_readout;
     QPointer<QRubberBand> m_rubberBand;
     Drag m_drag = Drag::None;

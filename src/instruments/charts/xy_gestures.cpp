@@ -23,16 +23,14 @@ QPointF clampedIntoArea(const QRect& area, QPointF pos) {
 } // namespace
 
 XYChartGestures::XYChartGestures(TGXXYChart& chart, XYPlot* plot)
-    : QObject(plot), m_chart(chart), m_plot(plot) {
+    : ChartGestureFilter(plot), m_chart(chart), m_plot(plot) {
     m_readout = new XYReadout(chart, plot);
     m_rubberBand = new QRubberBand(QRubberBand::Rectangle, plot);
-    plot->setMouseTracking(true);
-    plot->installEventFilter(this);
+    Watch(plot);
 }
 
 XYChartGestures::~XYChartGestures() {
-    if (m_plot)
-        m_plot->removeEventFilter(this);
+    Unwatch();
     delete m_readout;
     delete m_rubberBand;
 }
@@ -41,39 +39,20 @@ void XYChartGestures::Refresh() {
     m_readout->Refresh();
 }
 
-bool XYChartGestures::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_plot)
-        return false;
-    if (event->type() == QEvent::Resize) {
-        m_readout->setGeometry(m_plot->rect());
-        return false;
-    }
-    if (!m_chart.TakesGestures()) {
-        endDrag();
-        m_readout->HideReadout();
-        return false;
-    }
-    switch (event->type()) {
-    case QEvent::Wheel:
-        return wheel(static_cast<QWheelEvent*>(event));
-    case QEvent::MouseButtonPress:
-        return press(static_cast<QMouseEvent*>(event));
-    case QEvent::MouseMove:
-        return move(static_cast<QMouseEvent*>(event));
-    case QEvent::MouseButtonRelease:
-        return release(static_cast<QMouseEvent*>(event));
-    case QEvent::MouseButtonDblClick:
-        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
-            return false;
-        endDrag();
-        m_chart.ReturnToOwnRange();
-        return true;
-    case QEvent::Leave:
-        m_readout->HideReadout();
-        return false;
-    default:
-        return false;
-    }
+bool XYChartGestures::takesGestures() const {
+    return m_chart.TakesGestures();
+}
+
+void XYChartGestures::returnToOwnRange() {
+    m_chart.ReturnToOwnRange();
+}
+
+void XYChartGestures::fitReadout(const QRect& surface) {
+    m_readout->setGeometry(surface);
+}
+
+void XYChartGestures::hideReadout() {
+    m_readout->HideReadout();
 }
 
 bool XYChartGestures::wheel(QWheelEvent* event) {

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "chart/chart_zoom.h"
+#include "chart_gesture_filter.h"
 #include "xy_readout.h"
 
-#include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QRubberBand>
@@ -21,7 +21,7 @@ namespace gaugix {
 class TGXXYChart;
 class XYPlot;
 
-class XYChartGestures : public QObject {
+class XYChartGestures : public ChartGestureFilter {
     Q_OBJECT
 
 public:
@@ -32,16 +32,17 @@ public:
     XYReadout& Readout() const { return *m_readout; }
     void Refresh();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     enum class Drag { None, Rectangle, Pan };
-    bool wheel(QWheelEvent* event);
-    bool press(QMouseEvent* event);
-    bool move(QMouseEvent* event);
-    bool release(QMouseEvent* event);
-    void endDrag();
+    bool takesGestures() const override;
+    void returnToOwnRange() override;
+    void fitReadout(const QRect& surface) override;
+    void hideReadout() override;
+    bool wheel(QWheelEvent* event) override;
+    bool press(QMouseEvent* event) override;
+    bool move(QMouseEvent* event) override;
+    bool release(QMouseEvent* event) override;
+    void endDrag() override;
 
     TGXXYChart& m_chart;
     QPointer<XYPlot> m_plot;
