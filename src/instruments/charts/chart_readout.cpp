@@ -3,13 +3,11 @@
 #include "chart_element.h"
 #include "chart_plot_map.h"
 #include "elements/colors.h"
-#include "text/number_text.h"
 
 #include <QChartView>
 #include <QLineSeries>
 #include <QPainter>
 
-#include <charconv>
 #include <cmath>
 
 namespace gaugix {
@@ -18,18 +16,6 @@ namespace {
 constexpr int kPadding = 3;
 constexpr int kSwatch = 8;
 constexpr int kGap = 4; // between line and label, swatch and text
-
-// The value with the digits the axis labels show, written locale-free.
-QString numberText(double value) {
-    char buffer[kRealTextCapacity];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
-                      ChartReadout::kSignificantDigits);
-    double rounded = value;
-    if (written.ec == std::errc())
-        std::from_chars(buffer, written.ptr, rounded);
-    return QString::fromStdString(RealToText(rounded));
-}
 
 // The index of the point nearest to `time` within [xMin, xMax], or -1.
 long nearestPoint(const PointStore& points, double time, double xMin, double xMax) {
@@ -53,40 +39,7 @@ long nearestPoint(const PointStore& points, double time, double xMin, double xMa
 } // namespace
 
 ChartReadout::ChartReadout(TChartElement& chart, QWidget* viewport)
-    : QWidget(viewport), m_chart(chart) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setGeometry(viewport->rect());
-    hide();
-}
-
-void ChartReadout::ShowAt(QPoint pos) {
-    m_pointer = pos;
-    m_showing = true;
-    Refresh();
-}
-
-void ChartReadout::HideReadout() {
-    if (!m_showing)
-        return;
-    m_showing = false;
-    hide();
-}
-
-void ChartReadout::Refresh() {
-    if (!m_showing)
-        return;
-    const QRegion before = isVisible() ? QRegion(lineRect()) + labelRect() : QRegion();
-    read();
-    if (!m_showing) {
-        hide();
-        return;
-    }
-    setGeometry(parentWidget()->rect());
-    show();
-    raise();
-    update(before + lineRect() + labelRect());
-}
+    : ReadoutOverlay(viewport), m_chart(chart) {}
 
 void ChartReadout::read() {
     const ChartRange shown = m_chart.ShownRange();
@@ -110,11 +63,11 @@ void ChartReadout::read() {
         time = recording.Points(visible.front())[static_cast<std::size_t>(index)].X;
 
     m_lines.clear();
-    m_lines.push_back({numberText(time) + QStringLiteral(" s"), 0, false});
+    m_lines.push_back({ReadoutNumber(time) + QStringLiteral(" s"), 0, false});
     if (index >= 0)
         for (int curve : visible)
             m_lines.push_back(
-                {numberText(recording.Points(curve)[static_cast<std::size_t>(index)].Y),
+                {ReadoutNumber(recording.Points(curve)[static_cast<std::size_t>(index)].Y),
                  m_chart.Panel().CurveColor(curve), true});
 
     const QRectF plot = map.Plot();
@@ -129,6 +82,10 @@ QString ChartReadout::Text() const {
     for (const Line& line : m_lines)
         texts << line.Text;
     return texts.join(QLatin1Char('\n'));
+}
+
+QRegion ChartReadout::drawn() const {
+    return QRegion(lineRect()) + labelRect();
 }
 
 QRect ChartReadout::lineRect() const {

@@ -4,9 +4,10 @@
 // view's viewport and lets the mouse through.
 #pragma once
 
+#include "readout_overlay.h"
+
 #include <QRect>
 #include <QString>
-#include <QWidget>
 
 #include <cstdint>
 #include <vector>
@@ -15,25 +16,16 @@ namespace gaugix {
 
 class TChartElement;
 
-class ChartReadout : public QWidget {
+class ChartReadout : public ReadoutOverlay {
     Q_OBJECT
 
 public:
     static constexpr uint32_t kLineColor = 0x404040;  // $BBGGRR
     static constexpr uint32_t kLabelColor = 0xE1FFFF; // pale yellow
     static constexpr uint32_t kLabelFrameColor = 0x808080;
-    // Digits a number keeps: as many as the axis labels show.
-    static constexpr int kSignificantDigits = 6;
 
     ChartReadout(TChartElement& chart, QWidget* viewport);
 
-    // For the pointer at `pos` (viewport pixels); outside the plot area it hides.
-    void ShowAt(QPoint pos);
-    void HideReadout();
-    // New points or a new range: the same pointer position read again.
-    void Refresh();
-
-    bool Showing() const { return m_showing; }
     // The label's lines: the time with " s", then one value per visible curve.
     QString Text() const;
     int LineX() const { return m_lineX; }
@@ -47,13 +39,12 @@ private:
         uint32_t Color = 0;
         bool Swatch = false; // a value line starts with its curve's colour
     };
-    void read();
+    void read() override;
+    QRegion drawn() const override;
     QRect labelRect() const;
     QRect lineRect() const;
 
     TChartElement& m_chart;
-    bool m_showing = false;
-    QPoint m_pointer;
     int m_lineX = 0;
     int m_lineTop = 0;
     int m_lineBottom = 0;

@@ -2,13 +2,12 @@
 
 #include "chart_readout.h"
 #include "elements/colors.h"
-#include "text/number_text.h"
 #include "xy_chart.h"
 #include "xy_plot.h"
 
 #include <QPainter>
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 
 namespace gaugix {
@@ -17,53 +16,9 @@ namespace {
 constexpr int kXYPadding = 3;
 constexpr int kXYSwatch = 8;
 constexpr int kXYGap = 6;
-
-// The value with the digits the time charts' readout shows, written locale-free.
-QString readoutNumber(double value) {
-    char buffer[kRealTextCapacity];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
-                      ChartReadout::kSignificantDigits);
-    double rounded = value;
-    if (written.ec == std::errc())
-        std::from_chars(buffer, written.ptr, rounded);
-    return QString::fromStdString(RealToText(rounded));
-}
 } // namespace
 
-XYReadout::XYReadout(TGXXYChart& chart, QWidget* plot) : QWidget(plot), m_chart(chart) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setGeometry(plot->rect());
-    hide();
-}
-
-void XYReadout::ShowAt(QPoint pos) {
-    m_pointer = pos;
-    m_showing = true;
-    Refresh();
-}
-
-void XYReadout::HideReadout() {
-    if (!m_showing)
-        return;
-    m_showing = false;
-    hide();
-}
-
-void XYReadout::Refresh() {
-    if (!m_showing)
-        return;
-    read();
-    if (!m_showing) {
-        hide();
-        return;
-    }
-    setGeometry(parentWidget()->rect());
-    show();
-    raise();
-    update();
-}
+XYReadout::XYReadout(TGXXYChart& chart, QWidget* plot) : ReadoutOverlay(plot), m_chart(chart) {}
 
 void XYReadout::read() {
     const XYPlot& plot = m_chart.Plot();
@@ -81,13 +36,19 @@ void XYReadout::read() {
         return;
     const double x = trail.X(nearest.Curve, nearest.Index);
     const double y = trail.Y(nearest.Curve, nearest.Index);
-    m_x = QStringLiteral("X: ") + readoutNumber(x);
-    m_y = QStringLiteral("Y: ") + readoutNumber(y);
+    m_x = QStringLiteral("X: ") + ReadoutNumber(x);
+    m_y = QStringLiteral("Y: ") + ReadoutNumber(y);
     m_color = m_chart.GetCurveColor(nearest.Curve + 1);
     // Far outside the plot the ring stays at its edge, pointing the way.
     const double column = std::clamp(plot.XOf(x), -1e6, 1e6);
     const double row = std::clamp(plot.YOf(y), -1e6, 1e6);
     m_marked = QPoint(static_cast<int>(std::lround(column)), static_cast<int>(std::lround(row)));
+}
+
+// The ring may lie anywhere in the curve area, the label turns inwards: the whole
+// overlay is repainted.
+QRegion XYReadout::drawn() const {
+    return rect();
 }
 
 QString XYReadout::Text() const {

@@ -4,9 +4,10 @@
 // mouse through.
 #pragma once
 
+#include "readout_overlay.h"
+
 #include <QRect>
 #include <QString>
-#include <QWidget>
 
 #include <cstdint>
 
@@ -14,7 +15,7 @@ namespace gaugix {
 
 class TGXXYChart;
 
-class XYReadout : public QWidget {
+class XYReadout : public ReadoutOverlay {
     Q_OBJECT
 
 public:
@@ -22,13 +23,6 @@ public:
 
     XYReadout(TGXXYChart& chart, QWidget* plot);
 
-    // For the pointer at `pos` (plot pixels); outside the curve area it hides.
-    void ShowAt(QPoint pos);
-    void HideReadout();
-    // New points or a new range: the same pointer position read again.
-    void Refresh();
-
-    bool Showing() const { return m_showing; }
     // "X: …" and "Y: …" of the nearest point; empty without one.
     QString Text() const;
     // The nearest point on screen.
@@ -38,14 +32,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void read();
+    void read() override;
+    QRegion drawn() const override;
     QRect labelRect() const;
     QRect ringRect() const;
 
     TGXXYChart& m_chart;
-    bool m_showing = false;
     bool m_found = false;
-    QPoint m_pointer;
     QPoint m_marked;
     QRect m_area;
     QString m_x;
