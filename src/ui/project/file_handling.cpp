@@ -243,14 +243,15 @@ void TFileHandling::tellRefused() {
         port->Refused.clear();
     }
     if (!refused.isEmpty())
-        m_hooks.Message(&m_form, fileHandlingText(TFileHandling::kRefusedSettings).arg(refused.join('\n')));
+        m_hooks.Message(&m_form,
+                        fileHandlingText(TFileHandling::kRefusedSettings).arg(refused.join('\n')));
 }
 
 void TFileHandling::OpenRecentProject(const QString& fileName) {
     if (!QFileInfo(fileName).isFile()) {
         RecentProjects::Remove(fileName);
-        m_hooks.Message(
-            &m_form, fileHandlingText(TFileHandling::kRecentMissing).arg(QDir::toNativeSeparators(fileName)));
+        m_hooks.Message(&m_form, fileHandlingText(TFileHandling::kRecentMissing)
+                                     .arg(QDir::toNativeSeparators(fileName)));
         return;
     }
     if (!MayLetChangesGo())
